@@ -1,0 +1,41 @@
+// Reading, writing and filtering measures: the program's number conventions
+// (decimal comma, three decimals, thousands grouping, parentheses for negatives).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "errors.h"
+
+namespace calc {
+
+// The regional number separators, UTF-8, passed by value to every call that needs them.
+// The defaults are the Brazilian ones the program is made for.
+struct Separators {
+    std::string decimal = ",";
+    std::string thousands = ".";
+};
+
+// Reads an input field's text. Throws ConversionError for a text that is not a number
+// and OverflowError for a number beyond the range of a double.
+double ParseMeasure(std::string_view text, const Separators& separators);
+
+// Writes a value by the pattern "#,###0.000;(#,###0.000);#,###0.000", or in general
+// notation from 10^18 on.
+std::string FormatMeasure(double value, const Separators& separators);
+
+// What becomes of one character typed into an input field.
+enum class KeyAction {
+    Pass,        // the field receives `key` (possibly replaced)
+    Swallow,     // the field receives nothing
+    FocusNext,   // the field receives nothing; the focus moves on as Tab moves it
+};
+
+struct KeyDecision {
+    KeyAction action;
+    char32_t key;  // the character to insert when action is Pass
+};
+
+KeyDecision FilterEntryKey(char32_t key);
+
+}  // namespace calc

@@ -1,0 +1,32 @@
+// The program's message boxes, behind a seam so that tests read them without a modal box.
+#pragma once
+
+#include <QString>
+
+namespace forms {
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // The error display's box: OK button, error icon, the application's title as caption.
+    // `message` is shown as given (WithFullStop has already been applied).
+    virtual void showError(const QString& message) = 0;
+    // The display resolution question: no icon, the single default button "&Yes".
+    // True only when the user answered with that button.
+    virtual bool askYes(const QString& question) = 0;
+};
+
+class MessageBoxDialogs : public Dialogs {
+public:
+    void showError(const QString& message) override;
+    bool askYes(const QString& question) override;
+};
+
+// Appends "." to a message whose last character sorts after ".".
+QString WithFullStop(const QString& message);
+
+// The executable's file name without its folder and everything from its first ".",
+// every letter after the first in lower case.
+QString ApplicationTitle(const QString& executablePath);
+
+}  // namespace forms

@@ -1,0 +1,26 @@
+// The display's mode: its current size and a temporary switch of the primary display.
+#pragma once
+
+#include <QSize>
+#include <QtGlobal>
+#include <memory>
+
+namespace platform {
+
+class DisplayModes {
+public:
+    virtual ~DisplayModes() = default;
+
+    // The primary display's size in pixels, asked of the display server now.
+    virtual QSize currentSize() = 0;
+
+    // Switches the primary display to width x height at once, changing nothing else and
+    // storing nothing as the user's default. True when the display server reports success.
+    virtual bool ChangeDisplayResolution(quint16 width, quint16 height) = 0;
+};
+
+// The display service of the platform the program runs on: XRandR on X11, the Windows
+// display settings on Windows, and one that never switches anywhere else.
+std::unique_ptr<DisplayModes> CreateSystemDisplayModes();
+
+}  // namespace platform
