@@ -1,0 +1,331 @@
+#include "UVolume.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSvgRenderer>
+#include <QSvgWidget>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "ErrorGuard.h"
+#include "ModalWindow.h"
+#include "UUtilizarVolume.h"
+#include "Widgets.h"
+
+namespace forms {
+namespace {
+
+// Page layout, in pixels: the drawing at the left, two columns of fields to its right.
+constexpr int kColumnLeft[] = {335, 505};
+constexpr int kFirstRowTop = 24;
+constexpr int kRowPitch = 58;
+constexpr int kLabelToField = 18;
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string Utf8(const QString& text) { return text.toStdString(); }
+
+QLineEdit* Field(QWidget* page, const QString& name, const QString& label, int column, int row,
+                 int width) {
+    const int left = kColumnLeft[column];
+    const int top = kFirstRowTop + row * kRowPitch;
+    auto* caption = new QLabel(label, page);
+    caption->setFont(Arial(12, true));
+    caption->move(left, top);
+    caption->adjustSize();
+    auto* field = Place(new QLineEdit(page), left, top + kLabelToField, width, 23);
+    field->setObjectName(name);
+    field->setFont(Arial(12, true));
+    caption->setBuddy(field);
+    field->setAccessibleName(label);
+    return field;
+}
+
+QPushButton* Button(QWidget* page, const QString& name, const QString& text, const QString& hint,
+                    int column, int row) {
+    auto* button = Place(new QPushButton(text, page), kColumnLeft[column],
+                         kFirstRowTop + row * kRowPitch + kLabelToField, 105, 25);
+    button->setObjectName(name);
+    button->setFont(Arial(16, true));
+    button->setToolTip(hint);
+    // Enter on a focused button presses it, as the inputs' Enter walk expects.
+    button->setAutoDefault(true);
+    return button;
+}
+
+QToolButton* ToolButton(QToolBar* bar, const char* name, const char* icon, const QString& hint) {
+    auto* button = new QToolButton(bar);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setIcon(QIcon(QString::fromLatin1(icon)));
+    button->setIconSize(QSize(16, 16));
+    button->setFixedSize(23, 22);
+    button->setToolTip(hint);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+void Separator(QToolBar* bar, const char* name) {
+    auto* gap = new QWidget(bar);
+    gap->setObjectName(QString::fromLatin1(name));
+    gap->setFixedSize(8, 22);
+    bar->addWidget(gap);
+}
+
+}  // namespace
+
+calc::Separators RegionalSeparators() {
+    const QLocale locale = QLocale::system();
+    if (locale.language() == QLocale::C) return {};
+    return {Utf8(locale.decimalPoint()), Utf8(locale.groupSeparator())};
+}
+
+SolidPage::SolidPage(const calc::SolidInfo& info, QWidget* parent) : QWidget(parent), solid(info) {
+    setObjectName(QStringLiteral("TabSheet%1").arg(info.sheet));
+    const QString suffix = Text(info.suffix);
+
+    const QString picturePath = QStringLiteral(":/solids/%1.svg").arg(suffix);
+    auto* picture = new QSvgWidget(picturePath, this);
+    picture->setObjectName(QStringLiteral("Image") + suffix);
+    picture->setGeometry(QRect(QPoint(6, 6), picture->renderer()->defaultSize()));
+
+    const int count = static_cast<int>(info.letters.size());
+    for (int i = 0; i < count; ++i) {
+        inputs.push_back(Field(this, Text(calc::FieldName(info, i + 1)),
+                               Text(calc::InputLabel(info.letters[i])), i % 2, i / 2, 121));
+        QLineEdit* input = inputs.back();
+        input->setMaxLength(10);
+        QPalette cream = input->palette();
+        cream.setColor(QPalette::Base, QColor(255, 251, 240));
+        input->setPalette(cream);
+    }
+    const int resultRow = (count + 1) / 2;
+    volume = Field(this, Text(calc::FieldName(info, count + 1)), Text(calc::kVolumeLabel), 0,
+                   resultRow, 140);
+    surface = Field(this, Text(calc::FieldName(info, count + 2)), Text(calc::kSurfaceLabel), 1,
+                    resultRow, 140);
+    for (QLineEdit* result : {volume, surface}) {
+        result->setReadOnly(true);
+        // Selectable and copyable with the mouse, but never reached with Tab.
+        result->setFocusPolicy(Qt::ClickFocus);
+        QPalette face = result->palette();
+        face.setColor(QPalette::Base, face.color(QPalette::Button));
+        result->setPalette(face);
+    }
+    calcular = Button(this, QStringLiteral("Calcular") + suffix, QStringLiteral("Calcular"),
+                      QStringLiteral("Clique aqui para calcular"), 0, resultRow + 1);
+    limpar = Button(this, QStringLiteral("Limpar") + suffix, QStringLiteral("Limpar"),
+                    QStringLiteral("Clique aqui para limpar"), 1, resultRow + 1);
+
+    QWidget* previous = inputs.front();
+    for (std::size_t i = 1; i < inputs.size(); ++i) {
+        setTabOrder(previous, inputs[i]);
+        previous = inputs[i];
+    }
+    setTabOrder(previous, calcular);
+    setTabOrder(calcular, limpar);
+}
+
+TFormVolume::TFormVolume(Services& services, QWidget* parent)
+    : QWidget(parent, Qt::Window), services_(services), separators_(RegionalSeparators()) {
+    setObjectName(QStringLiteral("FormVolume"));
+    setWindowTitle(QStringLiteral("Sólidos"));
+    SetProgramIcon(this);
+    setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
+
+    auto* toolBar = new QToolBar(this);
+    toolBar->setObjectName(QStringLiteral("ToolBar1"));
+    toolBar->setMovable(false);
+    toolBar->setFloatable(false);
+    toolBar->setFixedHeight(29);
+    toolBar->setFocusPolicy(Qt::NoFocus);
+    Separator(toolBar, "ToolButton1");
+    QToolButton* exit =
+        ToolButton(toolBar, "ToolButton2", ":/icons/exit.svg", QStringLiteral("Clique aqui para sair"));
+    toolBar->addWidget(exit);
+    Separator(toolBar, "ToolButton3");
+    QToolButton* calculator = ToolButton(toolBar, "ToolButton4", ":/icons/calculator.svg",
+                                         QStringLiteral("Clique aqui para acionar a calculadora"));
+    toolBar->addWidget(calculator);
+    Separator(toolBar, "ToolButton5");
+    QToolButton* help =
+        ToolButton(toolBar, "ToolButton6", ":/icons/help.svg", QStringLiteral("Como Utilizar"));
+    toolBar->addWidget(help);
+    connect(exit, &QToolButton::clicked, this, [this] { guarded([this] { ToolButton2Click(); }); });
+    connect(calculator, &QToolButton::clicked, this,
+            [this] { guarded([this] { ToolButton4Click(); }); });
+    connect(help, &QToolButton::clicked, this, [this] { guarded([this] { ToolButton6Click(); }); });
+
+    // Below the toolbar the controls keep their places; a smaller window scrolls them.
+    auto* body = new QWidget;
+    body->setFixedSize(777, 470);
+    auto* title = Place(new QLabel(QStringLiteral("Volumes - Sólidos"), body), 8, 4, 753, 41);
+    title->setObjectName(QStringLiteral("Panel1"));
+    title->setFrameShape(QFrame::Box);
+    title->setAlignment(Qt::AlignCenter);
+    title->setFont(Arial(27, true));
+
+    PageControl1 = Place(new QTabWidget(body), 8, 51, 753, 408);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setUsesScrollButtons(false);
+    PageControl1->tabBar()->setExpanding(false);
+    for (const calc::SolidInfo& solid : calc::kSolids) {
+        auto* page = new SolidPage(solid, PageControl1);
+        pages_.push_back(page);
+        PageControl1->addTab(page, Text(solid.caption));
+        for (QLineEdit* input : page->inputs) {
+            input->installEventFilter(this);
+            connect(input, &QLineEdit::textChanged, this,
+                    [this, page] { guarded([this, page] { InputChange(*page); }); });
+        }
+        connect(page->calcular, &QPushButton::clicked, this,
+                [this, page] { guarded([this, page] { CalcularClick(*page); }); });
+        connect(page->limpar, &QPushButton::clicked, this,
+                [this, page] { guarded([this, page] { LimparClick(*page); }); });
+    }
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index >= 0) guarded([this, index] { TabSheetShow(*pages_[std::size_t(index)]); });
+    });
+    connect(qApp, &QApplication::focusChanged, this, &TFormVolume::focusMoved);
+
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("ScrollBox"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidget(body);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(toolBar);
+    layout->addWidget(scroll);
+
+    // 785 x 526 with the frame: 4-pixel borders and a 23-pixel title bar at 96 dpi.
+    resize(777, 499);
+}
+
+template <class Handler>
+void TFormVolume::guarded(Handler&& handler) {
+    Guarded(services_.dialogs, std::forward<Handler>(handler));
+}
+
+SolidPage& TFormVolume::page(calc::SolidKind kind) const { return *pages_[std::size_t(kind)]; }
+
+void TFormVolume::CalcularClick(SolidPage& page) {
+    std::vector<std::string> texts;
+    for (const QLineEdit* input : page.inputs) texts.push_back(Utf8(input->text()));
+    calc::SolidResult result;
+    try {
+        result = calc::ComputeSolid(page.solid.kind, texts, separators_);
+    } catch (const calc::InputError& error) {
+        page.inputs.at(std::size_t(error.field()))->setFocus(Qt::OtherFocusReason);
+        throw;
+    }
+    page.volume->setText(QString::fromStdString(result.volume));
+    page.surface->setText(QString::fromStdString(result.surface));
+}
+
+void TFormVolume::LimparClick(SolidPage& page) {
+    for (QLineEdit* input : page.inputs) input->clear();
+    page.volume->clear();
+    page.surface->clear();
+}
+
+void TFormVolume::InputChange(SolidPage& page) {
+    page.volume->clear();
+    page.surface->clear();
+}
+
+void TFormVolume::TabSheetShow(SolidPage& page) {
+    page.inputs.front()->setFocus(Qt::TabFocusReason);
+}
+
+void TFormVolume::ToolButton2Click() { close(); }
+
+void TFormVolume::ToolButton4Click() {
+    if (services_.launchCalculator) services_.launchCalculator();
+}
+
+void TFormVolume::ToolButton6Click() { OpenModal<TFormUTVolume>(); }
+
+void TFormVolume::FormClose() {
+    PageControl1->setCurrentIndex(0);
+    for (SolidPage* page : pages_) LimparClick(*page);
+}
+
+bool TFormVolume::EdCEsfera1KeyPress(QLineEdit* sender, QKeyEvent* event) {
+    // Keys without a character, and Tab which moves the focus before any character is typed,
+    // are not the filter's business.
+    const int key = event->key();
+    if (event->text().isEmpty() || key == Qt::Key_Tab || key == Qt::Key_Backtab ||
+        key == Qt::Key_Delete)
+        return false;
+    const char32_t typed = event->text().toUcs4().value(0);
+    const calc::KeyDecision decision = calc::FilterEntryKey(typed);
+    switch (decision.action) {
+        case calc::KeyAction::FocusNext:
+            sender->focusNextChild();
+            return true;
+        case calc::KeyAction::Swallow:
+            return true;
+        case calc::KeyAction::Pass:
+            break;
+    }
+    if (decision.key == typed) return false;
+    const QString replaced = QString::fromUcs4(&decision.key, 1);
+    QKeyEvent replacement(QEvent::KeyPress, key, event->modifiers(), replaced);
+    QCoreApplication::sendEvent(sender, &replacement);
+    return true;
+}
+
+bool TFormVolume::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        bool consumed = false;
+        guarded([&] {
+            consumed = EdCEsfera1KeyPress(static_cast<QLineEdit*>(watched),
+                                          static_cast<QKeyEvent*>(event));
+        });
+        return consumed;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TFormVolume::focusMoved(QWidget* from, QWidget* to) {
+    // A page is emptied when the focus leaves it for another control of this window; the
+    // focus going to another window (a message box, the help, the calculator) is no loss.
+    if (!from || !to || to->window() != this) return;
+    for (SolidPage* page : pages_) {
+        if (page->isAncestorOf(from) && !page->isAncestorOf(to))
+            guarded([this, page] { LimparClick(*page); });
+    }
+}
+
+void TFormVolume::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) separators_ = RegionalSeparators();
+    QWidget::changeEvent(event);
+}
+
+void TFormVolume::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (shownBefore_) return;
+    shownBefore_ = true;
+    CentreOnScreen(this);
+    guarded([this] { TabSheetShow(*pages_.front()); });
+}
+
+void TFormVolume::closeEvent(QCloseEvent* event) {
+    guarded([this] { FormClose(); });
+    event->accept();
+}
+
+}  // namespace forms

@@ -1,0 +1,72 @@
+// The solids window: one page per solid, built from the solids catalogue.
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+#include "Services.h"
+#include "solids.h"
+
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace forms {
+
+// One solid's page: its drawing, inputs, results and the two buttons.
+class SolidPage : public QWidget {
+    Q_OBJECT
+public:
+    SolidPage(const calc::SolidInfo& solid, QWidget* parent);
+
+    const calc::SolidInfo& solid;
+    std::vector<QLineEdit*> inputs;
+    QLineEdit* volume;
+    QLineEdit* surface;
+    QPushButton* calcular;
+    QPushButton* limpar;
+};
+
+class TFormVolume : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFormVolume(Services& services, QWidget* parent = nullptr);
+
+    // The handlers, one per role; `page` says which solid's page they act on.
+    void CalcularClick(SolidPage& page);
+    void LimparClick(SolidPage& page);
+    void InputChange(SolidPage& page);
+    void TabSheetShow(SolidPage& page);
+    void ToolButton2Click();
+    void ToolButton4Click();
+    void ToolButton6Click();
+    void FormClose();
+
+    SolidPage& page(calc::SolidKind kind) const;
+    const calc::Separators& separators() const { return separators_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Applies the input filter to one typed character; true when the key is consumed.
+    bool EdCEsfera1KeyPress(QLineEdit* sender, QKeyEvent* event);
+    void focusMoved(QWidget* from, QWidget* to);
+    template <class Handler>
+    void guarded(Handler&& handler);
+
+    Services& services_;
+    calc::Separators separators_;
+    QTabWidget* PageControl1;
+    std::vector<SolidPage*> pages_;
+    bool shownBefore_ = false;
+};
+
+// The regional number separators; without regional settings (the C locale), the Brazilian
+// ones the program is made for.
+calc::Separators RegionalSeparators();
+
+}  // namespace forms

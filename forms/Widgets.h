@@ -1,0 +1,38 @@
+// Small pieces shared by the windows: pixel fonts, fixed placement, centring, a clickable label.
+#pragma once
+
+#include <QFont>
+#include <QLabel>
+#include <QString>
+
+namespace forms {
+
+// Fonts are given in pixels, as the windows are laid out in pixels.
+QFont PixelFont(const QString& family, int pixels, bool bold = false, bool underline = false);
+QFont Arial(int pixels, bool bold = false, bool underline = false);
+
+// Places a child at a fixed position and size: resizing the window moves nothing.
+template <class W>
+W* Place(W* widget, int left, int top, int width, int height) {
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+void CentreOnScreen(QWidget* window);
+
+// The program's icon, shown by every window.
+void SetProgramIcon(QWidget* window);
+
+// A label that reacts to a click, with the hand cursor.
+class LinkLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+}  // namespace forms

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs, on Debian 12 as root, whatever the build and the tests need and is missing.
+set -euo pipefail
+
+packages=(
+  # build
+  cmake g++ pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
+  libx11-dev libxrandr-dev libgtest-dev libbenchmark-dev
+  # sanitized build and fuzzing of the calculation
+  clang libclang-rt-14-dev
+  # fonts: Liberation Sans serves "Arial"
+  fonts-liberation2
+  # a real X server with RandR, keys and screenshots for the window and display tests
+  xvfb xauth x11-xserver-utils x11-utils xdotool imagemagick
+  # a real print server with a PDF printer for the printing test
+  cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
+  # desktop integration checks and packaging
+  desktop-file-utils appstream dpkg-dev file
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" || missing+=("$package")
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,51 @@
+// Stand-ins for the program's services that record what the windows asked of them.
+#pragma once
+
+#include <QSize>
+#include <QStringList>
+#include <QUrl>
+#include <vector>
+
+#include "Services.h"
+
+struct RecordingDialogs : forms::Dialogs {
+    QStringList errors;
+    QStringList questions;
+    bool answerYes = true;
+    void showError(const QString& message) override { errors << message; }
+    bool askYes(const QString& question) override {
+        questions << question;
+        return answerYes;
+    }
+};
+
+// A display of a given size with a set of modes it can switch to.
+struct FakeDisplay : platform::DisplayModes {
+    QSize size{1024, 768};
+    std::vector<QSize> modes{{1024, 768}};
+    std::vector<QSize> requests;
+    QSize currentSize() override { return size; }
+    bool ChangeDisplayResolution(quint16 width, quint16 height) override {
+        requests.emplace_back(width, height);
+        for (const QSize& mode : modes)
+            if (mode == QSize(width, height)) {
+                size = mode;
+                return true;
+            }
+        return false;
+    }
+};
+
+struct RecordingLinks : platform::LinkOpener {
+    std::vector<QUrl> opened;
+    void open(const QUrl& url) override { opened.push_back(url); }
+};
+
+// Services made of the fakes above.
+struct FakeServices {
+    RecordingDialogs dialogs;
+    FakeDisplay display;
+    RecordingLinks links;
+    int calculatorLaunches = 0;
+    forms::Services services{dialogs, display, links, [this] { ++calculatorLaunches; }};
+};

@@ -1,0 +1,320 @@
+// The solids window driven with real key and mouse events on the real widgets.
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include "Fakes.h"
+#include "UVolume.h"
+
+using calc::SolidKind;
+using forms::SolidPage;
+using forms::TFormVolume;
+
+namespace {
+const QString kRequired = QStringLiteral("Atenção !!!! \rCampo de Preenchimento Obrigatório.");
+}
+
+class VolumeWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    FakeServices* fakes = nullptr;
+    TFormVolume* window = nullptr;
+
+    SolidPage& page(SolidKind kind) { return window->page(kind); }
+    QTabWidget* tabs() { return window->findChild<QTabWidget*>(QStringLiteral("PageControl1")); }
+    QLineEdit* field(const char* name) { return window->findChild<QLineEdit*>(QLatin1String(name)); }
+
+    void showPage(SolidKind kind) {
+        tabs()->setCurrentIndex(int(kind));
+        QTRY_COMPARE(QApplication::focusWidget(), page(kind).inputs.front());
+    }
+    // Types each input's text followed by Enter, the way a user walks a page.
+    void typeInputs(SolidKind kind, const QStringList& texts) {
+        showPage(kind);
+        for (const QString& text : texts) {
+            QTest::keyClicks(QApplication::focusWidget(), text);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+    }
+    // Runs `interaction` while a modal window is up, then closes that window.
+    static void whileModal(const std::function<void(QWidget*)>& interaction) {
+        QTimer::singleShot(0, [interaction] {
+            QWidget* modal = QApplication::activeModalWidget();
+            QVERIFY(modal);
+            interaction(modal);
+            modal->close();
+        });
+    }
+
+private slots:
+    void init() {
+        fakes = new FakeServices;
+        window = new TFormVolume(fakes->services);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+    void cleanup() {
+        delete window;
+        delete fakes;
+    }
+
+    void buildsEveryPageFromTheCatalogue() {
+        QCOMPARE(tabs()->count(), 11);
+        QCOMPARE(tabs()->tabText(3), QStringLiteral("Tronco de Cone"));
+        QCOMPARE(tabs()->widget(10)->objectName(), QStringLiteral("TabSheet13"));
+        for (const char* name : {"EdTCone1", "EdTCone5", "CalcularTCone", "LimparTo", "EdCubo3"})
+            QVERIFY2(window->findChild<QWidget*>(QLatin1String(name)), name);
+        QLineEdit* input = field("EdTCone2");
+        QCOMPARE(input->maxLength(), 10);
+        QCOMPARE(input->palette().color(QPalette::Base), QColor(255, 251, 240));
+        QVERIFY(field("EdTCone4")->isReadOnly());
+        QCOMPARE(field("EdTCone4")->focusPolicy(), Qt::ClickFocus);
+        // A screen reader reads each field by its label.
+        QList<QLabel*> labels = page(SolidKind::TCone).findChildren<QLabel*>();
+        QStringList read;
+        for (QLabel* label : labels)
+            if (label->buddy()) read << label->text() + u'=' + label->buddy()->objectName();
+        QVERIFY(read.contains(QStringLiteral("Dimensão d:=EdTCone2")));
+        QVERIFY(read.contains(QStringLiteral("Volume:=EdTCone4")));
+        QVERIFY(read.contains(QStringLiteral("Área Superficial Total:=EdTCone5")));
+    }
+
+    void firstShowPutsFocusInFirstInput() {
+        QCOMPARE(tabs()->currentIndex(), 0);
+        QCOMPARE(QApplication::focusWidget(), field("EdCEsfera1"));
+    }
+
+    void enterWalksInputsThenPressesCalcular() {
+        showPage(SolidKind::Cilindro);
+        QTest::keyClick(field("EdCilindro1"), Qt::Key_2);
+        QTest::keyClick(field("EdCilindro1"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), field("EdCilindro2"));
+        QTest::keyClick(field("EdCilindro2"), Qt::Key_3);
+        QTest::keyClick(field("EdCilindro2"), Qt::Key_Enter);
+        QCOMPARE(QApplication::focusWidget(),
+                 window->findChild<QWidget*>(QStringLiteral("CalcularCilindro")));
+        QCOMPARE(field("EdCilindro2")->text(), QStringLiteral("3"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(field("EdCilindro3")->text(), QStringLiteral("9,425"));
+        QCOMPARE(field("EdCilindro4")->text(), QStringLiteral("25,133"));
+    }
+
+    void keyFilter_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("full stop becomes comma") << "12.5" << "12,5";
+        QTest::newRow("letters, spaces and minus refused") << "a1 b-2E" << "12";
+        QTest::newRow("commas are not counted") << "1,,5" << "1,,5";
+        QTest::newRow("at most ten characters") << "12345678901234" << "1234567890";
+    }
+    void keyFilter() {
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        QLineEdit* input = field("EdCEsfera1");
+        QTest::keyClicks(input, typed);
+        QCOMPARE(input->text(), expected);
+    }
+
+    void editingKeysKeepWorking() {
+        QLineEdit* input = field("EdCEsfera1");
+        QTest::keyClicks(input, QStringLiteral("123"));
+        QTest::keyClick(input, Qt::Key_Backspace);
+        QCOMPARE(input->text(), QStringLiteral("12"));
+        QTest::keyClick(input, Qt::Key_Home);
+        QTest::keyClick(input, Qt::Key_Delete);
+        QCOMPARE(input->text(), QStringLiteral("2"));
+        QTest::keyClick(input, Qt::Key_Left);
+        QTest::keyClick(input, Qt::Key_9);
+        QCOMPARE(input->text(), QStringLiteral("92"));
+        // Control characters are swallowed: no keyboard paste.
+        QApplication::clipboard()->setText(QStringLiteral("777"));
+        QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(input->text(), QStringLiteral("92"));
+    }
+
+    void computesEveryKindOfPage_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("volume");
+        QTest::addColumn<QString>("surface");
+        QTest::newRow("hemisphere") << int(SolidKind::CEsfera) << QStringList{"4", "2"}
+                                    << "16,755" << "37,699";
+        QTest::newRow("cone") << int(SolidKind::Cone) << QStringList{"6", "4"} << "37,699"
+                              << "75,398";
+        QTest::newRow("frustum as cylinder") << int(SolidKind::TCone) << QStringList{"3", "3", "5"}
+                                             << "35,343" << "61,261";
+        QTest::newRow("cube") << int(SolidKind::Cubo) << QStringList{"10"} << "1.000,000"
+                              << "600,000";
+        QTest::newRow("box, typed fractions") << int(SolidKind::Par)
+                                              << QStringList{"0.25", "0,25", "1"} << "0,063"
+                                              << "1,125";
+        QTest::newRow("torus") << int(SolidKind::To) << QStringList{"10", "2"} << "98,696"
+                               << "197,392";
+        QTest::newRow("ten nines") << int(SolidKind::Cubo) << QStringList{"9999999999"}
+                                   << "9,999999997E29" << "5,9999999988E20";
+    }
+    void computesEveryKindOfPage() {
+        QFETCH(int, kind);
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, volume);
+        QFETCH(QString, surface);
+        SolidPage& solid = page(SolidKind(kind));
+        typeInputs(SolidKind(kind), inputs);
+        QCOMPARE(QApplication::focusWidget(), solid.calcular);
+        QTest::keyClick(solid.calcular, Qt::Key_Return);
+        QCOMPARE(solid.volume->text(), volume);
+        QCOMPARE(solid.surface->text(), surface);
+        QVERIFY(fakes->dialogs.errors.isEmpty());
+    }
+
+    void changingAnInputEmptiesBothResults() {
+        SolidPage& cube = page(SolidKind::Cubo);
+        typeInputs(SolidKind::Cubo, {"2"});
+        QTest::mouseClick(cube.calcular, Qt::LeftButton);
+        QCOMPARE(cube.volume->text(), QStringLiteral("8,000"));
+        QTest::mouseClick(cube.inputs[0], Qt::LeftButton);
+        QTest::keyClick(cube.inputs[0], Qt::Key_5);
+        QVERIFY(cube.volume->text().isEmpty());
+        QVERIFY(cube.surface->text().isEmpty());
+        QCOMPARE(cube.inputs[0]->text(), QStringLiteral("25"));
+    }
+
+    // Each way of leaving a page for another control of the window empties it.
+    void leavingAPageEmptiesIt_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("another page") << "page";
+        QTest::newRow("tab from Limpar") << "tab";
+        QTest::newRow("shift+tab from first input") << "backtab";
+    }
+    void leavingAPageEmptiesIt() {
+        QFETCH(QString, how);
+        SolidPage& cone = page(SolidKind::Cone);
+        typeInputs(SolidKind::Cone, {"6", "4"});
+        QTest::keyClick(cone.calcular, Qt::Key_Return);
+        QCOMPARE(cone.volume->text(), QStringLiteral("37,699"));
+        if (how == u"page") {
+            showPage(SolidKind::Cubo);
+            tabs()->setCurrentIndex(int(SolidKind::Cone));
+            QTRY_COMPARE(QApplication::focusWidget(), cone.inputs[0]);
+        } else if (how == u"tab") {
+            cone.limpar->setFocus();
+            QTest::keyClick(cone.limpar, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tabs()->tabBar()));
+        } else {
+            cone.inputs[0]->setFocus();
+            QTest::keyClick(cone.inputs[0], Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tabs()->tabBar()));
+        }
+        for (QLineEdit* edit : cone.findChildren<QLineEdit*>())
+            QVERIFY2(edit->text().isEmpty(), qPrintable(edit->objectName()));
+    }
+
+    void errors_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");  // empty: stays on Calcular
+        QTest::newRow("all empty names the first") << int(SolidKind::TCone)
+                                                   << QStringList{"", "", ""} << kRequired
+                                                   << "EdTCone1";
+        QTest::newRow("H empty") << int(SolidKind::CEsfera) << QStringList{"4", ""} << kRequired
+                                 << "EdCEsfera2";
+        QTest::newRow("unreadable D, H empty") << int(SolidKind::CEsfera)
+                                               << QStringList{"1,,5", ""} << kRequired
+                                               << "EdCEsfera2";
+        QTest::newRow("unreadable D") << int(SolidKind::Cilindro) << QStringList{"1,,5", "2"}
+                                      << "'1,,5' is not a valid floating point value." << "";
+        QTest::newRow("cap too high") << int(SolidKind::CEsfera) << QStringList{"4", "2,001"}
+                                      << "Atenção !!!! \rH <= D/2." << "EdCEsfera1";
+        QTest::newRow("frustum upside down") << int(SolidKind::TCone) << QStringList{"3", "4", "1"}
+                                             << "Atenção !!!! \rDimensão D >= Dimensão d."
+                                             << "EdTCone1";
+    }
+    void errors() {
+        QFETCH(int, kind);
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        SolidPage& solid = page(SolidKind(kind));
+        showPage(SolidKind(kind));
+        for (std::size_t i = 0; i < solid.inputs.size(); ++i)
+            solid.inputs[i]->setText(inputs[qsizetype(i)]);
+        solid.volume->setText(QStringLiteral("old volume"));
+        solid.surface->setText(QStringLiteral("old surface"));
+        solid.calcular->setFocus();
+        QTest::keyClick(solid.calcular, Qt::Key_Space);
+        QCOMPARE(fakes->dialogs.errors, QStringList{message});
+        QWidget* expected =
+            focus.isEmpty() ? solid.calcular : window->findChild<QWidget*>(focus);
+        QCOMPARE(QApplication::focusWidget(), expected);
+        QCOMPARE(solid.volume->text(), QStringLiteral("old volume"));
+        QCOMPARE(solid.surface->text(), QStringLiteral("old surface"));
+    }
+
+    void pastedOverflowIsReported() {
+        SolidPage& cube = page(SolidKind::Cubo);
+        showPage(SolidKind::Cubo);
+        QApplication::clipboard()->setText(QStringLiteral("1E400"));
+        cube.inputs[0]->paste();  // what the field's context menu does
+        QCOMPARE(cube.inputs[0]->text(), QStringLiteral("1E400"));
+        QTest::mouseClick(cube.calcular, Qt::LeftButton);
+        QCOMPARE(fakes->dialogs.errors, QStringList{QStringLiteral("Floating point overflow.")});
+        QCOMPARE(cube.inputs[0]->text(), QStringLiteral("1E400"));
+    }
+
+    void helpWindowIsModalAndLeavesThePageAsItWas() {
+        SolidPage& cone = page(SolidKind::Cone);
+        typeInputs(SolidKind::Cone, {"6", "4"});
+        QTest::keyClick(cone.calcular, Qt::Key_Return);
+        bool solidsBlocked = false;
+        QString caption;
+        whileModal([&](QWidget* help) {
+            caption = help->windowTitle();
+            solidsBlocked = !window->isEnabled() || QApplication::activeModalWidget() == help;
+        });
+        QTest::mouseClick(window->findChild<QToolButton*>(QStringLiteral("ToolButton6")),
+                          Qt::LeftButton);
+        QCOMPARE(caption, QStringLiteral("Como Utilizar"));
+        QVERIFY(solidsBlocked);
+        QCOMPARE(cone.volume->text(), QStringLiteral("37,699"));
+        QCOMPARE(cone.inputs[1]->text(), QStringLiteral("4"));
+        QTRY_COMPARE(QApplication::focusWidget(), cone.calcular);
+    }
+
+    void calculatorButtonLaunchesAndKeepsThePage() {
+        SolidPage& cube = page(SolidKind::Cubo);
+        typeInputs(SolidKind::Cubo, {"3"});
+        QTest::mouseClick(window->findChild<QToolButton*>(QStringLiteral("ToolButton4")),
+                          Qt::LeftButton);
+        QCOMPARE(fakes->calculatorLaunches, 1);
+        QCOMPARE(cube.inputs[0]->text(), QStringLiteral("3"));
+    }
+
+    void closingResetsToFirstPageAndKeepsPlace() {
+        typeInputs(SolidKind::Cone, {"6", "4"});
+        page(SolidKind::CEsfera).inputs[0]->setText(QStringLiteral("9"));
+        window->setGeometry(40, 50, 600, 400);
+        const QRect placed = window->geometry();
+        QTest::mouseClick(window->findChild<QToolButton*>(QStringLiteral("ToolButton2")),
+                          Qt::LeftButton);
+        QVERIFY(!window->isVisible());
+        for (QLineEdit* edit : window->findChildren<QLineEdit*>())
+            QVERIFY2(edit->text().isEmpty(), qPrintable(edit->objectName()));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCOMPARE(tabs()->currentIndex(), 0);
+        QCOMPARE(window->geometry(), placed);
+        QTRY_COMPARE(QApplication::focusWidget(), field("EdCEsfera1"));
+    }
+};
+
+QTEST_MAIN(VolumeWindowTest)
+#include "test_volume.moc"
