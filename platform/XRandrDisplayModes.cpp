@@ -1,0 +1,301 @@
+#include "XRandrDisplayModes.h"
+
+#include <QtGui/qguiapplication_platform.h>
+#include <QGuiApplication>
+#include <QRect>
+
+#include <algorithm>
+#include <vector>
+
+// Xlib defines macros (None, Status, Bool, Success) that clash with Qt's names: it comes last.
+#include <X11/Xlib.h>
+#include <X11/extensions/Xrandr.h>
+
+namespace platform {
+namespace {
+
+using ScreenResources = std::unique_ptr<XRRScreenResources, decltype(&XRRFreeScreenResources)>;
+using OutputInfo = std::unique_ptr<XRROutputInfo, decltype(&XRRFreeOutputInfo)>;
+using CrtcInfo = std::unique_ptr<XRRCrtcInfo, decltype(&XRRFreeCrtcInfo)>;
+
+// What one CRTC shows, and where.
+struct CrtcSetting {
+    RRCrtc crtc = None;
+    int x = 0;
+    int y = 0;
+    RRMode mode = None;
+    Rotation rotation = RR_Rotate_0;
+    std::vector<RROutput> outputs;
+};
+
+// Xlib hands protocol errors to one process-wide handler whose default ends the program.
+// While a trap is set, the first error is recorded instead.
+class ErrorTrap {
+public:
+    explicit ErrorTrap(Display* display) : display_(display) {
+        XSync(display_, False);
+        firstError_ = Success;
+        previous_ = XSetErrorHandler(&Record);
+    }
+    ~ErrorTrap() {
+        XSync(display_, False);
+        XSetErrorHandler(previous_);
+    }
+    ErrorTrap(const ErrorTrap&) = delete;
+    ErrorTrap& operator=(const ErrorTrap&) = delete;
+
+    // True when a request sent since the trap was set or last cleared has failed.
+    bool failed() {
+        XSync(display_, False);
+        return firstError_ != Success;
+    }
+    void clear() {
+        XSync(display_, False);
+        firstError_ = Success;
+    }
+
+private:
+    static int Record(Display*, XErrorEvent* error) {
+        if (firstError_ == Success) firstError_ = error->error_code;
+        return 0;
+    }
+
+    static inline unsigned char firstError_ = Success;
+    Display* display_;
+    XErrorHandler previous_;
+};
+
+// While it lives, no other client sees the configuration half changed.
+class ServerGrab {
+public:
+    explicit ServerGrab(Display* display) : display_(display) { XGrabServer(display_); }
+    ~ServerGrab() {
+        XUngrabServer(display_);
+        XSync(display_, False);
+    }
+    ServerGrab(const ServerGrab&) = delete;
+    ServerGrab& operator=(const ServerGrab&) = delete;
+
+private:
+    Display* display_;
+};
+
+bool Sideways(Rotation rotation) {
+    return (rotation & (RR_Rotate_90 | RR_Rotate_270)) != 0;
+}
+
+class XRandrDisplayModes final : public DisplayModes {
+public:
+    XRandrDisplayModes(Display* display, bool version13)
+        : display_(display), root_(DefaultRootWindow(display)), version13_(version13) {
+        const int screen = DefaultScreen(display);
+        // The pixel density at connection time, kept when the screen is resized.
+        if (DisplayWidthMM(display, screen) > 0 && DisplayHeightMM(display, screen) > 0) {
+            millimetresPerPixel_ = {
+                double(DisplayWidthMM(display, screen)) / DisplayWidth(display, screen),
+                double(DisplayHeightMM(display, screen)) / DisplayHeight(display, screen)};
+        }
+    }
+    ~XRandrDisplayModes() override { XCloseDisplay(display_); }
+    XRandrDisplayModes(const XRandrDisplayModes&) = delete;
+    XRandrDisplayModes& operator=(const XRandrDisplayModes&) = delete;
+
+    QSize currentSize() override {
+        if (const ScreenResources resources = readResources()) {
+            if (const CrtcInfo crtc = crtcInfo(*resources, primaryCrtc(*resources))) {
+                return QSize(int(crtc->width), int(crtc->height));
+            }
+        }
+        return screenSize();
+    }
+
+    bool ChangeDisplayResolution(quint16 width, quint16 height) override {
+        const ServerGrab grab(display_);
+        const ScreenResources resources = readResources();
+        if (!resources) return false;
+        const RRCrtc crtc = primaryCrtc(*resources);
+        const CrtcInfo info = crtcInfo(*resources, crtc);
+        if (!info) return false;
+
+        const CrtcSetting before{
+            crtc,           info->x,
+            info->y,        info->mode,
+            info->rotation, std::vector<RROutput>(info->outputs, info->outputs + info->noutput)};
+        CrtcSetting after = before;
+        after.mode = sizedMode(*resources, *info, Sideways(info->rotation) ? height : width,
+                               Sideways(info->rotation) ? width : height);
+        if (after.mode == None) return false;
+
+        const QSize screenBefore = screenSize();
+        const QSize screenAfter =
+            screenAround(*resources, crtc, QRect(info->x, info->y, width, height));
+        if (!withinScreenRange(screenAfter)) return false;
+        if (after.mode == before.mode && screenAfter == screenBefore) return true;
+
+        ErrorTrap trap(display_);
+        if (apply(*resources, after, screenBefore, screenAfter, trap)) return true;
+        trap.clear();
+        if (const ScreenResources now = readResources()) {
+            apply(*now, before, screenSize(), screenBefore, trap);
+        }
+        return false;
+    }
+
+private:
+    ScreenResources readResources() {
+        return ScreenResources(version13_ ? XRRGetScreenResourcesCurrent(display_, root_)
+                                          : XRRGetScreenResources(display_, root_),
+                               &XRRFreeScreenResources);
+    }
+
+    OutputInfo outputInfo(XRRScreenResources& resources, RROutput output) {
+        return OutputInfo(XRRGetOutputInfo(display_, &resources, output), &XRRFreeOutputInfo);
+    }
+
+    // Null for no CRTC and for one that is switched off.
+    CrtcInfo crtcInfo(XRRScreenResources& resources, RRCrtc crtc) {
+        CrtcInfo info(crtc == None ? nullptr : XRRGetCrtcInfo(display_, &resources, crtc),
+                      &XRRFreeCrtcInfo);
+        if (info && info->mode == None) info.reset();
+        return info;
+    }
+
+    // The primary output's CRTC, or that of the first connected output when none is primary.
+    RRCrtc primaryCrtc(XRRScreenResources& resources) {
+        if (version13_) {
+            const RROutput primary = XRRGetOutputPrimary(display_, root_);
+            if (primary != None) {
+                if (const OutputInfo output = outputInfo(resources, primary);
+                    output && output->crtc != None) {
+                    return output->crtc;
+                }
+            }
+        }
+        for (int i = 0; i < resources.noutput; ++i) {
+            const OutputInfo output = outputInfo(resources, resources.outputs[i]);
+            if (output && output->connection == RR_Connected && output->crtc != None) {
+                return output->crtc;
+            }
+        }
+        return None;
+    }
+
+    // A progressive mode of exactly that size that every output of the CRTC can show; the
+    // mode in force when it has that size.
+    RRMode sizedMode(XRRScreenResources& resources, const XRRCrtcInfo& crtc, unsigned width,
+                     unsigned height) {
+        auto fits = [&](RRMode id) {
+            const XRRModeInfo* begin = resources.modes;
+            const XRRModeInfo* end = begin + resources.nmode;
+            const XRRModeInfo* mode =
+                std::find_if(begin, end, [id](const XRRModeInfo& info) { return info.id == id; });
+            return mode != end && mode->width == width && mode->height == height &&
+                   (mode->modeFlags & RR_Interlace) == 0;
+        };
+        auto offeredByAll = [&](RRMode id) {
+            for (int i = 0; i < crtc.noutput; ++i) {
+                const OutputInfo output = outputInfo(resources, crtc.outputs[i]);
+                if (!output || std::find(output->modes, output->modes + output->nmode, id) ==
+                                   output->modes + output->nmode) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        if (fits(crtc.mode)) return crtc.mode;
+        if (crtc.noutput == 0) return None;
+        const OutputInfo first = outputInfo(resources, crtc.outputs[0]);
+        if (!first) return None;
+        for (int i = 0; i < first->nmode; ++i) {
+            if (fits(first->modes[i]) && offeredByAll(first->modes[i])) return first->modes[i];
+        }
+        return None;
+    }
+
+    // The smallest screen that holds every lit CRTC, `crtc` taking `area`; other monitors
+    // keep their places.
+    QSize screenAround(XRRScreenResources& resources, RRCrtc crtc, const QRect& area) {
+        QRect bounds = area;
+        for (int i = 0; i < resources.ncrtc; ++i) {
+            if (resources.crtcs[i] == crtc) continue;
+            if (const CrtcInfo other = crtcInfo(resources, resources.crtcs[i])) {
+                bounds |= QRect(other->x, other->y, int(other->width), int(other->height));
+            }
+        }
+        return QSize(bounds.right() + 1, bounds.bottom() + 1);
+    }
+
+    bool withinScreenRange(const QSize& size) {
+        int minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
+        if (!XRRGetScreenSizeRange(display_, root_, &minWidth, &minHeight, &maxWidth, &maxHeight)) {
+            return false;
+        }
+        return size.width() >= minWidth && size.height() >= minHeight && size.width() <= maxWidth &&
+               size.height() <= maxHeight;
+    }
+
+    // The root window's size as the server has it now (Xlib's DisplayWidth is a copy made
+    // when the connection opened).
+    QSize screenSize() {
+        Window root = None;
+        int x = 0, y = 0;
+        unsigned width = 0, height = 0, border = 0, depth = 0;
+        if (!XGetGeometry(display_, root_, &root, &x, &y, &width, &height, &border, &depth)) {
+            return {};
+        }
+        return QSize(int(width), int(height));
+    }
+
+    void setScreenSize(const QSize& size) {
+        XRRSetScreenSize(display_, root_, size.width(), size.height(),
+                         int(size.width() * millimetresPerPixel_.first + 0.5),
+                         int(size.height() * millimetresPerPixel_.second + 0.5));
+    }
+
+    // The screen grows before the CRTC changes and shrinks after, so that the CRTC always fits.
+    bool apply(XRRScreenResources& resources, CrtcSetting setting, const QSize& screenNow,
+               const QSize& screenTo, ErrorTrap& trap) {
+        const QSize larger = screenNow.expandedTo(screenTo);
+        if (larger != screenNow) {
+            setScreenSize(larger);
+            if (trap.failed()) return false;
+        }
+        const Status status = XRRSetCrtcConfig(display_, &resources, setting.crtc, CurrentTime,
+                                               setting.x, setting.y, setting.mode, setting.rotation,
+                                               setting.outputs.data(), int(setting.outputs.size()));
+        if (status != RRSetConfigSuccess || trap.failed()) return false;
+        if (screenTo != larger) {
+            setScreenSize(screenTo);
+            if (trap.failed()) return false;
+        }
+        return true;
+    }
+
+    Display* display_;
+    Window root_;
+    bool version13_;
+    std::pair<double, double> millimetresPerPixel_{25.4 / 96, 25.4 / 96};
+};
+
+}  // namespace
+
+std::unique_ptr<DisplayModes> CreateXRandrDisplayModes(const QByteArray& displayName) {
+    Display* display = XOpenDisplay(displayName.isEmpty() ? nullptr : displayName.constData());
+    if (!display) return nullptr;
+    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+    if (!XRRQueryExtension(display, &eventBase, &errorBase) ||
+        !XRRQueryVersion(display, &major, &minor) || major < 1 || (major == 1 && minor < 2)) {
+        XCloseDisplay(display);
+        return nullptr;
+    }
+    return std::make_unique<XRandrDisplayModes>(display, major > 1 || minor >= 3);
+}
+
+QByteArray QtX11DisplayName() {
+    const auto* x11 =
+        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    Display* display = x11 ? x11->display() : nullptr;
+    return display ? QByteArray(DisplayString(display)) : QByteArray();
+}
+
+}  // namespace platform
