@@ -1,0 +1,76 @@
+// The information windows: each is created by the code that opens it, shown modally and
+// destroyed as soon as the modal show returns.
+#pragma once
+
+#include <utility>
+
+#include <QDialog>
+#include <QKeyEvent>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include "Widgets.h"
+
+namespace forms {
+
+// Creates the window, shows it modally (every other window of the program is disabled
+// meanwhile), ignores how it was closed and destroys it on return. The window never asks to
+// be deleted on close, so it is destroyed exactly once, here.
+template <class Form, class... Args>
+void OpenModal(Args&&... args) {
+    Form window(std::forward<Args>(args)...);
+    window.exec();
+}
+
+// Outer sizes include the ordinary frame, taken as 4-pixel borders and a 23-pixel title bar
+// at 96 dpi; a window's own size is its client area.
+inline QSize ClientSizeOf(QSize outerSize) {
+    return outerSize - QSize(8, 27);
+}
+
+// A read-only multi-line text of fixed lines at a fixed place, wrapping long lines at its
+// width, without scroll bars and out of the tab order (a click still focuses it).
+inline QPlainTextEdit* NewMemo(QWidget* parent, const QRect& geometry, const QStringList& lines) {
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setObjectName(QStringLiteral("Memo1"));
+    memo->setGeometry(geometry);
+    memo->setReadOnly(true);
+    memo->setFocusPolicy(Qt::ClickFocus);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setPlainText(lines.join(u'\n'));
+    return memo;
+}
+
+// An information window: a top-level window with the ordinary sizeable frame, the program's
+// icon and the button-face background. Its children have fixed places and sizes, so resizing
+// moves and stretches nothing. It has neither a default nor a cancel button: Escape does not
+// close it. Without a parent, QDialog centres it on the screen when it is shown.
+class ModalWindow : public QDialog {
+public:
+    ModalWindow(const QString& caption, QSize clientSize) {
+        setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+        setWindowTitle(caption);
+        SetProgramIcon(this);
+        setBackgroundRole(QPalette::Button);
+        setAutoFillBackground(true);
+        resize(clientSize);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return;
+        }
+        QDialog::keyPressEvent(event);
+    }
+};
+
+}  // namespace forms

@@ -1,0 +1,155 @@
+#include "ULicenca.h"
+
+#include <initializer_list>
+#include <memory>
+#include <stdexcept>
+
+#include <QAbstractTextDocumentLayout>
+#include <QComboBox>
+#include <QFile>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QResizeEvent>
+#include <QTextDocument>
+#include <QTimer>
+
+#include "ErrorGuard.h"
+
+namespace forms {
+
+namespace {
+
+constexpr int ToolBarHeight = 29;
+
+// The printer of the last accepted print dialog, with its settings and number of copies, stays
+// current for the rest of the run, so that a later dialog opens on it. It outlives every window
+// and is never destroyed.
+QPrinter& CurrentPrinter() {
+    static auto* const printer = new QPrinter;
+    return *printer;
+}
+
+// The range is always the whole text. Qt's Unix print dialog enables the page-range and page-set
+// choices of CUPS printers whatever the dialog's options say, when it is shown and again on every
+// change of printer, so they are disabled after it each time.
+void KeepWholeRange(QPrintDialog& dialog) {
+    const auto disableRangeChoices = [&dialog] {
+        for (const char* name : {"printRange", "from", "to", "pagesRadioButton", "pagesLineEdit",
+                                 "printCurrentPage", "printSelection", "pageSetCombo"}) {
+            if (auto* choice = dialog.findChild<QWidget*>(QLatin1String(name)))
+                choice->setEnabled(false);
+        }
+    };
+    if (auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers")))
+        QObject::connect(printers, &QComboBox::currentIndexChanged, &dialog, disableRangeChoices);
+    QTimer::singleShot(0, &dialog, disableRangeChoices);
+}
+
+// Lays the whole document out over each page's full printable area, with no margins of its
+// own, and prints it page after page in one job. (QTextDocument::print would add margins of
+// 2 cm.) The text is laid out in the screen's units, in which its font sizes are given, and
+// the pages are scaled to the printer's resolution.
+void PrintDocument(const QTextDocument& source, QSizeF sourceDpi, const QColor& textColour,
+                   QPrinter& printer) {
+    const std::unique_ptr<QTextDocument> document(source.clone());
+    document->setDocumentMargin(0);
+
+    QPainter painter;
+    if (!painter.begin(&printer)) throw std::runtime_error("Printer selected is not valid");
+    const qreal scaleX = printer.logicalDpiX() / sourceDpi.width();
+    const qreal scaleY = printer.logicalDpiY() / sourceDpi.height();
+    // The painter's origin is the printable area's top-left corner.
+    const QRectF printable = printer.pageRect(QPrinter::DevicePixel);
+    const QSizeF page(printable.width() / scaleX, printable.height() / scaleY);
+    document->setPageSize(page);
+    painter.scale(scaleX, scaleY);
+
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, textColour);
+    const int pages = document->pageCount();
+    for (int index = 0; index < pages; ++index) {
+        if (index > 0 && !printer.newPage()) throw std::runtime_error("Printing failed");
+        const QRectF view(QPointF(0, index * page.height()), page);
+        painter.save();
+        painter.translate(0, -view.top());
+        painter.setClipRect(view);
+        context.clip = view;
+        document->documentLayout()->draw(&painter, context);
+        painter.restore();
+    }
+    if (!painter.end()) throw std::runtime_error("Printing failed");
+}
+
+}  // namespace
+
+QString LicenceAgreement() {
+    QFile file(QStringLiteral(":/forms/licenca.txt"));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QString text = QString::fromUtf8(file.readAll());
+    if (text.endsWith(u'\n')) text.chop(1);
+    return text;
+}
+
+TFormLicenca::TFormLicenca(Dialogs& dialogs)
+    : ModalWindow(QStringLiteral("Licença de Uso"), {722, 435}),
+      dialogs_(dialogs),
+      ToolBar1(new QToolBar(this)),
+      ToolButton2(new QToolButton(ToolBar1)),
+      Editor(new QTextEdit(this)) {
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setMovable(false);
+    ToolBar1->setFloatable(false);
+    ToolBar1->setIconSize({16, 16});
+    ToolBar1->setGeometry(0, 0, width(), ToolBarHeight);
+    ToolBar1->addSeparator();
+    ToolButton2->setObjectName(QStringLiteral("ToolButton2"));
+    ToolButton2->setIcon(QIcon(QStringLiteral(":/icons/printer.svg")));
+    ToolButton2->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    ToolButton2->setToolTip(QStringLiteral("Clique aqui para imprimir"));
+    ToolButton2->setAutoRaise(true);
+    ToolButton2->setFocusPolicy(Qt::NoFocus);
+    ToolBar1->addWidget(ToolButton2);
+    connect(ToolButton2, &QToolButton::clicked, this, &TFormLicenca::ToolButton2Click);
+
+    Editor->setObjectName(QStringLiteral("Editor"));
+    Editor->setGeometry(0, ToolBarHeight + 5, 711, 399);
+    Editor->setFont(Arial(11));
+    QPalette colours = Editor->palette();
+    colours.setColor(QPalette::Text, colours.color(QPalette::WindowText));
+    Editor->setPalette(colours);
+    Editor->setReadOnly(true);
+    Editor->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Editor->setLineWrapMode(QTextEdit::WidgetWidth);
+    Editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Editor->setPlainText(LicenceAgreement());
+    Editor->setFocus();
+}
+
+void TFormLicenca::resizeEvent(QResizeEvent* event) {
+    ModalWindow::resizeEvent(event);
+    ToolBar1->resize(event->size().width(), ToolBarHeight);
+}
+
+void TFormLicenca::ToolButton2Click() {
+    Guarded(dialogs_, [this] {
+        if (QPrinterInfo::defaultPrinter().isNull())
+            throw std::runtime_error("There is no default printer currently selected");
+        QPrinter& printer = CurrentPrinter();
+        QPrintDialog PrintDialog1(&printer, this);
+        PrintDialog1.setObjectName(QStringLiteral("PrintDialog1"));
+        PrintDialog1.setOptions(QAbstractPrintDialog::PrintCollateCopies |
+                                QAbstractPrintDialog::PrintShowPageSize);
+        PrintDialog1.setPrintRange(QAbstractPrintDialog::AllPages);
+        KeepWholeRange(PrintDialog1);
+        if (PrintDialog1.exec() != QDialog::Accepted) return;
+
+        printer.setDocName(QString());
+        PrintDocument(*Editor->document(), QSizeF(Editor->logicalDpiX(), Editor->logicalDpiY()),
+                      Editor->palette().color(QPalette::Text), printer);
+    });
+}
+
+}  // namespace forms
