@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QScreen>
 
 namespace forms {
 
@@ -19,6 +21,33 @@ QString ApplicationTitle(const QString& executablePath) {
 
 namespace {
 QString Title() { return ApplicationTitle(QCoreApplication::applicationFilePath()); }
+
+// The display resolution question. A message box whose only button is "&Yes" would take Esc
+// and its close button for that button: here Esc does nothing and closing it is no answer.
+class QuestionBox : public QMessageBox {
+public:
+    explicit QuestionBox(const QString& question)
+        : QMessageBox(QMessageBox::NoIcon, Title(), question, QMessageBox::Yes) {
+        setDefaultButton(QMessageBox::Yes);
+        setWindowModality(Qt::ApplicationModal);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Cancel)) return;
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override { QDialog::closeEvent(event); }
+    // Centred on the primary screen, the one whose size is in question.
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+};
 }  // namespace
 
 void MessageBoxDialogs::showError(const QString& message) {
@@ -28,12 +57,9 @@ void MessageBoxDialogs::showError(const QString& message) {
 }
 
 bool MessageBoxDialogs::askYes(const QString& question) {
-    QMessageBox box(QMessageBox::NoIcon, Title(), question, QMessageBox::Yes);
-    box.setDefaultButton(QMessageBox::Yes);
-    box.setWindowModality(Qt::ApplicationModal);
-    // Without an escape button, Esc does nothing; closing the box is not an answer.
-    box.setEscapeButton(static_cast<QAbstractButton*>(nullptr));
-    return box.exec() == QMessageBox::Yes && box.clickedButton() == box.button(QMessageBox::Yes);
+    QuestionBox box(question);
+    box.exec();
+    return box.clickedButton() == box.button(QMessageBox::Yes);
 }
 
 }  // namespace forms
