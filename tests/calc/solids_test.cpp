@@ -1,0 +1,381 @@
+#include "solids.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace calc {
+namespace {
+
+const Separators kBrazilian{",", "."};
+const Separators kEnglish{".", ","};
+const Separators kMultiByte{"\xd9\xab", "\xe2\x80\xaf"};
+
+// Names each case of a table after its `name`.
+struct {
+    template <class Case>
+    std::string operator()(const ::testing::TestParamInfo<Case>& test) const {
+        return test.param.name;
+    }
+} const NameOfCase;
+
+using Inputs = std::vector<std::string>;
+
+TEST(Catalogue, ListsTheSolidsInPageOrder) {
+    ASSERT_EQ(kSolids.size(), 11u);
+    for (std::size_t i = 0; i < kSolids.size(); ++i) {
+        EXPECT_EQ(static_cast<std::size_t>(kSolids[i].kind), i) << kSolids[i].suffix;
+        EXPECT_EQ(&Solid(kSolids[i].kind), &kSolids[i]);
+    }
+}
+
+TEST(Catalogue, NamesFieldsInputsFirstThenVolumeThenSurface) {
+    const SolidInfo& frustum = Solid(SolidKind::TCone);
+    EXPECT_EQ(FieldName(frustum, 0), "EdTCone1");
+    EXPECT_EQ(FieldName(frustum, 2), "EdTCone3");
+    EXPECT_EQ(FieldName(frustum, 3), "EdTCone4");  // volume
+    EXPECT_EQ(FieldName(frustum, 4), "EdTCone5");  // surface
+    EXPECT_EQ(FieldName(Solid(SolidKind::Cubo), 2), "EdCubo3");
+    EXPECT_EQ(FieldName(Solid(SolidKind::CEsfera), 0), "EdCEsfera1");
+}
+
+TEST(Catalogue, LabelsNameTheLetter) {
+    EXPECT_EQ(InputLabel('D'), "Dimensão D:");
+    EXPECT_EQ(InputLabel('d'), "Dimensão d:");
+}
+
+TEST(Catalogue, RefusesAnUnknownSolid) {
+    EXPECT_THROW(Solid(static_cast<SolidKind>(11)), std::invalid_argument);
+}
+
+struct ResultCase {
+    const char* name;
+    SolidKind kind;
+    Inputs inputs;
+    std::string volume;
+    std::string surface;
+    Separators separators = kBrazilian;
+};
+
+void PrintTo(const ResultCase& c, std::ostream* os) { *os << Solid(c.kind).suffix; }
+
+class ComputesSolid : public ::testing::TestWithParam<ResultCase> {};
+
+TEST_P(ComputesSolid, VolumeAndSurface) {
+    const ResultCase& c = GetParam();
+    const SolidResult result = ComputeSolid(c.kind, c.inputs, c.separators);
+    EXPECT_EQ(result.volume, c.volume);
+    EXPECT_EQ(result.surface, c.surface);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, ComputesSolid,
+    ::testing::Values(
+        ResultCase{"CylinderThreePiAndEightPi", SolidKind::Cilindro, {"2", "3"}, "9,425",
+                   "25,133"},
+        ResultCase{"Hemisphere", SolidKind::CEsfera, {"4", "2"}, "16,755", "37,699"},
+        // Base circle of radius² H·(D − H) = 16: 16π + 20π.
+        ResultCase{"CapBelowHalf", SolidKind::CEsfera, {"10", "2"}, "54,454", "113,097"},
+        // 9π of base and π·r·s = π·3·5 = 15π of side.
+        ResultCase{"ConeThreeFourFive", SolidKind::Cone, {"6", "4"}, "37,699", "75,398"},
+        ResultCase{"FrustumWithEqualDiameters", SolidKind::TCone, {"3", "3", "5"}, "35,343",
+                   "61,261"},
+        ResultCase{"CylinderLikeThatFrustum", SolidKind::Cilindro, {"3", "5"}, "35,343",
+                   "61,261"},
+        ResultCase{"Cube", SolidKind::Cubo, {"10"}, "1.000,000", "600,000"},
+        ResultCase{"Sphere", SolidKind::Esfera, {"2"}, "4,189", "12,566"},
+        ResultCase{"Box", SolidKind::Par, {"1", "2", "3"}, "6,000", "22,000"},
+        ResultCase{"BoxRoundingHalfUp", SolidKind::Par, {"0,25", "0,25", "1"}, "0,063",
+                   "1,125"},
+        ResultCase{"Pyramid", SolidKind::PiR, {"6", "4", "4"}, "32,000", "70,833"},
+        ResultCase{"Roof", SolidKind::PiT, {"6", "10", "4"}, "120,000", "184,000"},
+        ResultCase{"Wedge", SolidKind::Cunha, {"3", "10", "4"}, "60,000", "132,000"},
+        ResultCase{"Torus", SolidKind::To, {"10", "2"}, "98,696", "197,392"},
+        ResultCase{"CubeOfTenNines", SolidKind::Cubo, {"9999999999"}, "9,999999997E29",
+                   "5,9999999988E20"},
+        ResultCase{"NegativePastedSide", SolidKind::Cubo, {"-2"}, "(8,000)", "24,000"},
+        ResultCase{"LoneCommaIsZero", SolidKind::Cilindro, {",", "3"}, "0,000", "0,000"}),
+    NameOfCase);
+
+// Every solid with every input 0: all results 0, the constraints passing by equality.
+INSTANTIATE_TEST_SUITE_P(
+    AllZero, ComputesSolid,
+    ::testing::Values(
+        ResultCase{"CEsfera", SolidKind::CEsfera, {"0", "0"}, "0,000", "0,000"},
+        ResultCase{"Cilindro", SolidKind::Cilindro, {"0", "0"}, "0,000", "0,000"},
+        ResultCase{"Cone", SolidKind::Cone, {"0", "0"}, "0,000", "0,000"},
+        ResultCase{"TCone", SolidKind::TCone, {"0", "0", "0"}, "0,000", "0,000"},
+        ResultCase{"Cubo", SolidKind::Cubo, {"0"}, "0,000", "0,000"},
+        ResultCase{"Cunha", SolidKind::Cunha, {"0", "0", "0"}, "0,000", "0,000"},
+        ResultCase{"Esfera", SolidKind::Esfera, {"0"}, "0,000", "0,000"},
+        ResultCase{"Par", SolidKind::Par, {"0", "0", "0"}, "0,000", "0,000"},
+        ResultCase{"PiR", SolidKind::PiR, {"0", "0", "0"}, "0,000", "0,000"},
+        ResultCase{"PiT", SolidKind::PiT, {"0", "0", "0"}, "0,000", "0,000"},
+        ResultCase{"To", SolidKind::To, {"0", "0"}, "0,000", "0,000"}),
+    NameOfCase);
+
+// Computed with 60-digit arithmetic from the plain formulas, none near a tie at the third
+// decimal.
+INSTANTIATE_TEST_SUITE_P(
+    PlainFormulas, ComputesSolid,
+    ::testing::Values(
+        ResultCase{"CEsfera", SolidKind::CEsfera, {"10", "3"}, "113,097", "160,221"},
+        ResultCase{"CEsferaFractions", SolidKind::CEsfera, {"7,5", "1,25"}, "16,362", "53,996"},
+        ResultCase{"Cilindro", SolidKind::Cilindro, {"1,5", "2,25"}, "3,976", "14,137"},
+        ResultCase{"Cone", SolidKind::Cone, {"3", "7"}, "16,493", "40,804"},
+        ResultCase{"FlatCone", SolidKind::Cone, {"12,5", "0,4"}, "16,362", "245,688"},
+        ResultCase{"TCone", SolidKind::TCone, {"10", "6", "4"}, "205,251", "219,211"},
+        ResultCase{"TConeFractions", SolidKind::TCone, {"8", "2,5", "3,3"}, "77,970",
+                   "126,024"},
+        ResultCase{"Cubo", SolidKind::Cubo, {"2,5"}, "15,625", "37,500"},
+        ResultCase{"Cunha", SolidKind::Cunha, {"2", "7", "3,5"}, "24,500", "73,718"},
+        ResultCase{"Esfera", SolidKind::Esfera, {"3,7"}, "26,522", "43,008"},
+        ResultCase{"Par", SolidKind::Par, {"1,1", "2,2", "3,3"}, "7,986", "26,620"},
+        ResultCase{"PiR", SolidKind::PiR, {"3", "8", "5,5"}, "44,000", "90,009"},
+        ResultCase{"PiT", SolidKind::PiT, {"5", "9", "2,5"}, "56,250", "121,140"},
+        ResultCase{"To", SolidKind::To, {"8", "3"}, "177,653", "236,871"},
+        ResultCase{"ToWithEqualDiameters", SolidKind::To, {"5", "5"}, "308,425", "246,740"}),
+    NameOfCase);
+
+// Large results whose last digits depend on the terms being formed in extended precision
+// and rounded once: found and computed with exact rational arithmetic
+// (tests/calc/derive_fixtures.py). Double terms would end in 594, 500, 516 and 281.
+INSTANTIATE_TEST_SUITE_P(
+    ExtendedPrecision, ComputesSolid,
+    ::testing::Values(ResultCase{"Cube", SolidKind::Cubo, {"63132,998"},
+                                 "251.633.952.658.983,625", "23.914.652.618,808"},
+                      ResultCase{"Cube2", SolidKind::Cubo, {"79491,271"},
+                                 "502.294.384.785.197,438", "37.913.172.991,173"},
+                      ResultCase{"Cylinder", SolidKind::Cilindro, {"49837,074", "51372,471"},
+                                 "100.213.310.670.993,531", "11.944.714.180,304"},
+                      ResultCase{"Cylinder2", SolidKind::Cilindro, {"53134,976", "61360,5"},
+                                 "136.062.908.011.119,266", "14.677.682.770,464"}),
+    NameOfCase);
+
+INSTANTIATE_TEST_SUITE_P(
+    OtherSeparators, ComputesSolid,
+    ::testing::Values(ResultCase{"FullStopBox", SolidKind::Par, {"0.25", "0.25", "1"}, "0.063",
+                                 "1.125", kEnglish},
+                      ResultCase{"FullStopCube", SolidKind::Cubo, {"10"}, "1,000.000", "600.000",
+                                 kEnglish},
+                      ResultCase{"MultiByteBox", SolidKind::Par,
+                                 {"0\xd9\xab" "25", "0\xd9\xab" "25", "1"},
+                                 "0\xd9\xab" "063", "1\xd9\xab" "125", kMultiByte},
+                      ResultCase{"MultiByteCube", SolidKind::Cubo, {"10"},
+                                 "1\xe2\x80\xaf" "000\xd9\xab" "000", "600\xd9\xab" "000",
+                                 kMultiByte}),
+    NameOfCase);
+
+enum class Failure { Input, Conversion, Overflow };
+
+struct FailureCase {
+    const char* name;
+    SolidKind kind;
+    Inputs inputs;
+    Failure failure;
+    std::string message;
+    int field = -1;  // for Input failures
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << Solid(c.kind).suffix; }
+
+class RefusesSolid : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(RefusesSolid, WithTheFirstFailureInOrder) {
+    const FailureCase& c = GetParam();
+    try {
+        const SolidResult result = ComputeSolid(c.kind, c.inputs, kBrazilian);
+        ADD_FAILURE() << "computed " << result.volume << " and " << result.surface;
+    } catch (const InputError& e) {
+        EXPECT_EQ(c.failure, Failure::Input) << e.what();
+        EXPECT_EQ(e.what(), c.message);
+        EXPECT_EQ(e.field(), c.field);
+    } catch (const ConversionError& e) {
+        EXPECT_EQ(c.failure, Failure::Conversion) << e.what();
+        EXPECT_EQ(e.what(), c.message);
+    } catch (const OverflowError& e) {
+        EXPECT_EQ(c.failure, Failure::Overflow) << e.what();
+        EXPECT_EQ(e.what(), c.message);
+    }
+}
+
+const std::string kRequired = "Atenção !!!! \rCampo de Preenchimento Obrigatório";
+const std::string kCapHeight = "Atenção !!!! \rH <= D/2";
+const std::string kDiameterOrder = "Atenção !!!! \rDimensão D >= Dimensão d";
+const std::string kOverflow = "Floating point overflow";
+
+std::string NotANumber(const std::string& text) {
+    return "'" + text + "' is not a valid floating point value";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, RefusesSolid,
+    ::testing::Values(
+        FailureCase{"SecondEmpty", SolidKind::Cilindro, {"2", ""}, Failure::Input, kRequired, 1},
+        FailureCase{"BothEmptyNamesFirst", SolidKind::Cilindro, {"", ""}, Failure::Input,
+                    kRequired, 0},
+        FailureCase{"FirstEmpty", SolidKind::Cilindro, {"", "3"}, Failure::Input, kRequired, 0},
+        FailureCase{"ThirdEmpty", SolidKind::Par, {"1", "2", ""}, Failure::Input, kRequired, 2},
+        FailureCase{"SpaceIsNotEmpty", SolidKind::Cubo, {" "}, Failure::Conversion,
+                    NotANumber(" ")},
+        FailureCase{"EmptyBeforeConversion", SolidKind::CEsfera, {"1,,5", ""}, Failure::Input,
+                    kRequired, 1},
+        FailureCase{"EmptyBeforeConstraint", SolidKind::TCone, {"3", "4", ""}, Failure::Input,
+                    kRequired, 2},
+        FailureCase{"Unreadable", SolidKind::CEsfera, {"1,,5", "2"}, Failure::Conversion,
+                    NotANumber("1,,5")},
+        FailureCase{"FirstUnreadableInOrder", SolidKind::Par, {"1", "x", "1E400"},
+                    Failure::Conversion, NotANumber("x")},
+        FailureCase{"OverflowingInputFirst", SolidKind::Par, {"1E400", "x", "1"},
+                    Failure::Overflow, kOverflow},
+        FailureCase{"ConversionBeforeConstraint", SolidKind::TCone, {"3", "4", "x"},
+                    Failure::Conversion, NotANumber("x")},
+        FailureCase{"CapTooHigh", SolidKind::CEsfera, {"4", "2,001"}, Failure::Input,
+                    kCapHeight, 0},
+        FailureCase{"FrustumInverted", SolidKind::TCone, {"3", "4", "5"}, Failure::Input,
+                    kDiameterOrder, 0},
+        FailureCase{"TorusInverted", SolidKind::To, {"2", "3"}, Failure::Input, kDiameterOrder,
+                    0},
+        FailureCase{"VolumeBeyondDouble", SolidKind::Cubo, {"1E103"}, Failure::Overflow,
+                    kOverflow},
+        // A volume of 10^200 that could be written, with a surface beyond the double range.
+        FailureCase{"SurfaceBeyondDouble", SolidKind::Par, {"1E200", "1E-200", "1E200"},
+                    Failure::Overflow, kOverflow},
+        FailureCase{"VolumeBeyondSurfaceWithin", SolidKind::Par, {"1E103", "1E103", "1E103"},
+                    Failure::Overflow, kOverflow},
+        FailureCase{"TorusBeyondDouble", SolidKind::To, {"1E300", "1E10"}, Failure::Overflow,
+                    kOverflow}),
+    NameOfCase);
+
+TEST(ComputeSolidArguments, RefusesAWrongNumberOfInputs) {
+    const Inputs three{"1", "2", "3"};
+    EXPECT_THROW(ComputeSolid(SolidKind::Cone, three, kBrazilian), std::invalid_argument);
+    EXPECT_THROW(ComputeSolid(SolidKind::Cubo, {}, kBrazilian), std::invalid_argument);
+}
+
+// The formulas as a textbook writes them (the mended cone and cap surfaces included), in
+// plain double arithmetic; they must agree with the program's results far from any tie.
+struct PlainSolid {
+    SolidKind kind;
+    std::function<std::pair<double, double>(const std::vector<double>&)> formulas;
+};
+
+std::vector<PlainSolid> PlainSolids() {
+    constexpr double pi = std::numbers::pi;
+    return {
+        {SolidKind::CEsfera,
+         [](const auto& v) {
+             const double D = v[0], H = std::min(v[1], v[0] / 2);
+             return std::pair{pi * H * H * (3 * D / 2 - H) / 3, pi * H * (D - H) + pi * D * H};
+         }},
+        {SolidKind::Cilindro,
+         [](const auto& v) {
+             const double r = v[0] / 2, H = v[1];
+             return std::pair{pi * r * r * H, 2 * pi * r * r + 2 * pi * r * H};
+         }},
+        {SolidKind::Cone,
+         [](const auto& v) {
+             const double r = v[0] / 2, H = v[1];
+             return std::pair{pi * r * r * H / 3, pi * r * r + pi * r * std::hypot(r, H)};
+         }},
+        {SolidKind::TCone,
+         [](const auto& v) {
+             const double R = v[0] / 2, r = v[1] / 2, H = v[2];
+             const double slant = std::hypot(H, R - r);
+             return std::pair{pi * H * (R * R + R * r + r * r) / 3,
+                              pi * (R * R + r * r) + pi * (R + r) * slant};
+         }},
+        {SolidKind::Cubo,
+         [](const auto& v) { return std::pair{std::pow(v[0], 3), 6 * v[0] * v[0]}; }},
+        {SolidKind::Cunha,
+         [](const auto& v) {
+             const double A = v[0], B = v[1], C = v[2];
+             return std::pair{A * C / 2 * B, A * C + B * (A + C + std::hypot(A, C))};
+         }},
+        {SolidKind::Esfera,
+         [](const auto& v) {
+             const double r = v[0] / 2;
+             return std::pair{4 * pi * std::pow(r, 3) / 3, 4 * pi * r * r};
+         }},
+        {SolidKind::Par,
+         [](const auto& v) {
+             const double A = v[0], B = v[1], C = v[2];
+             return std::pair{A * B * C, 2 * (A * B + B * C + C * A)};
+         }},
+        {SolidKind::PiR,
+         [](const auto& v) {
+             const double A = v[0], B = v[1], C = v[2];
+             // Two triangular faces on each pair of base edges.
+             return std::pair{A * B * C / 3,
+                              A * B + B * std::hypot(C, A / 2) + A * std::hypot(C, B / 2)};
+         }},
+        {SolidKind::PiT,
+         [](const auto& v) {
+             const double A = v[0], B = v[1], C = v[2];
+             // Two sloping rectangles, two gable triangles, the base.
+             return std::pair{A * B * C / 2, 2 * B * std::hypot(C, A / 2) + A * C + A * B};
+         }},
+        {SolidKind::To,
+         [](const auto& v) {
+             const double R = v[0] / 2, r = std::min(v[1], v[0]) / 2;
+             return std::pair{2 * pi * pi * R * r * r, 4 * pi * pi * R * r};
+         }},
+    };
+}
+
+double ReadBack(std::string text) {
+    for (auto at = text.find('.'); at != std::string::npos; at = text.find('.')) {
+        text.erase(at, 1);
+    }
+    return ParseMeasure(text, kBrazilian);
+}
+
+std::string ThreeDecimals(double value) {
+    std::string text = std::to_string(std::round(value * 1000) / 1000);
+    return text;
+}
+
+TEST(PlainFormulas, AgreeForEverySolid) {
+    std::mt19937_64 random(1986);
+    std::uniform_real_distribution<double> dimension(0.01, 5000.0);
+    for (const PlainSolid& solid : PlainSolids()) {
+        const std::size_t count = Solid(solid.kind).letters.size();
+        for (int trial = 0; trial < 200; ++trial) {
+            std::vector<double> values;
+            Inputs texts;
+            for (std::size_t i = 0; i < count; ++i) {
+                values.push_back(std::round(dimension(random) * 1000) / 1000);
+            }
+            // Respect the constraints: the cap's height and the smaller diameters.
+            if (solid.kind == SolidKind::CEsfera) {
+                values[1] = std::min(values[1], std::floor(values[0] * 500) / 1000);
+            }
+            if (solid.kind == SolidKind::TCone || solid.kind == SolidKind::To) {
+                values[1] = std::min(values[1], values[0]);
+            }
+            for (const double value : values) {
+                std::string text = ThreeDecimals(value);
+                text = text.substr(0, text.find('.') + 4);
+                text[text.find('.')] = ',';
+                texts.push_back(text);
+            }
+            for (std::size_t i = 0; i < count; ++i) {
+                values[i] = ParseMeasure(texts[i], kBrazilian);
+            }
+            const auto [volume, surface] = solid.formulas(values);
+            const SolidResult result = ComputeSolid(solid.kind, texts, kBrazilian);
+            const std::string where = std::string(Solid(solid.kind).suffix) + " " + texts[0];
+            EXPECT_NEAR(ReadBack(result.volume), volume, 0.0005 + volume * 1e-13) << where;
+            EXPECT_NEAR(ReadBack(result.surface), surface, 0.0005 + surface * 1e-13) << where;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace calc
