@@ -39,7 +39,7 @@ const SolidInfo& Solid(SolidKind kind);
 
 // "Dimensão D:" for the letter D.
 std::string InputLabel(char letter);
-// "Ed<suffix><n>", n counting from 1: inputs first, then volume, then surface.
+// The field at `index` (from 0: inputs first, then volume, then surface) is "Ed<suffix><index + 1>".
 std::string FieldName(const SolidInfo& solid, int index);
 
 inline constexpr std::string_view kVolumeLabel = "Volume:";

@@ -81,7 +81,7 @@ TFormSelecao::TFormSelecao(Services& services, TFormEntrada& intro)
         mainEntry->setObjectName(QString::fromLatin1(entry.name));
         bind(mainEntry, &QAction::triggered, entry.handler);
         QAction* popupEntry = popup_->addAction(entry.text);
-        popupEntry->setObjectName(QString::fromLatin1(entry.name) + u"Popup");
+        popupEntry->setObjectName(QString::fromLatin1(entry.name) + QStringLiteral("Popup"));
         bind(popupEntry, &QAction::triggered, entry.handler);
     }
 

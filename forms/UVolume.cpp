@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QSvgRenderer>
 #include <QSvgWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -102,7 +103,7 @@ SolidPage::SolidPage(const calc::SolidInfo& info, QWidget* parent) : QWidget(par
 
     const int count = static_cast<int>(info.letters.size());
     for (int i = 0; i < count; ++i) {
-        inputs.push_back(Field(this, Text(calc::FieldName(info, i + 1)),
+        inputs.push_back(Field(this, Text(calc::FieldName(info, i)),
                                Text(calc::InputLabel(info.letters[i])), i % 2, i / 2, 121));
         QLineEdit* input = inputs.back();
         input->setMaxLength(10);
@@ -111,9 +112,9 @@ SolidPage::SolidPage(const calc::SolidInfo& info, QWidget* parent) : QWidget(par
         input->setPalette(cream);
     }
     const int resultRow = (count + 1) / 2;
-    volume = Field(this, Text(calc::FieldName(info, count + 1)), Text(calc::kVolumeLabel), 0,
+    volume = Field(this, Text(calc::FieldName(info, count)), Text(calc::kVolumeLabel), 0,
                    resultRow, 140);
-    surface = Field(this, Text(calc::FieldName(info, count + 2)), Text(calc::kSurfaceLabel), 1,
+    surface = Field(this, Text(calc::FieldName(info, count + 1)), Text(calc::kSurfaceLabel), 1,
                     resultRow, 140);
     for (QLineEdit* result : {volume, surface}) {
         result->setReadOnly(true);
@@ -273,9 +274,11 @@ bool TFormVolume::EdCEsfera1KeyPress(QLineEdit* sender, QKeyEvent* event) {
     const char32_t typed = event->text().toUcs4().value(0);
     const calc::KeyDecision decision = calc::FilterEntryKey(typed);
     switch (decision.action) {
-        case calc::KeyAction::FocusNext:
-            sender->focusNextChild();
+        case calc::KeyAction::FocusNext: {
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QCoreApplication::sendEvent(sender, &tab);
             return true;
+        }
         case calc::KeyAction::Swallow:
             return true;
         case calc::KeyAction::Pass:

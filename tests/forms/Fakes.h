@@ -1,7 +1,10 @@
 // Stand-ins for the program's services that record what the windows asked of them.
 #pragma once
 
+#include <QApplication>
 #include <QSize>
+#include <QTimer>
+#include <functional>
 #include <QStringList>
 #include <QUrl>
 #include <vector>
@@ -49,3 +52,25 @@ struct FakeServices {
     int calculatorLaunches = 0;
     forms::Services services{dialogs, display, links, [this] { ++calculatorLaunches; }};
 };
+
+// Waits for the next modal window to come up, runs `interaction` on it, then closes it
+// unless the interaction already did.
+inline void OnNextModal(const std::function<void(QWidget*)>& interaction) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, interaction] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        poll->stop();
+        poll->deleteLater();
+        interaction(modal);
+        if (modal == QApplication::activeModalWidget()) modal->close();
+    });
+    poll->start(5);
+}
+
+// The windows end the program with QCoreApplication::exit, after which every nested event
+// loop (a modal window's) returns at once until the application's loop has run again.
+inline void ForgetProgramEnd() {
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}

@@ -44,15 +44,6 @@ private:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         }
     }
-    // Runs `interaction` while a modal window is up, then closes that window.
-    static void whileModal(const std::function<void(QWidget*)>& interaction) {
-        QTimer::singleShot(0, [interaction] {
-            QWidget* modal = QApplication::activeModalWidget();
-            QVERIFY(modal);
-            interaction(modal);
-            modal->close();
-        });
-    }
 
 private slots:
     void init() {
@@ -276,7 +267,7 @@ private slots:
         QTest::keyClick(cone.calcular, Qt::Key_Return);
         bool solidsBlocked = false;
         QString caption;
-        whileModal([&](QWidget* help) {
+        OnNextModal([&](QWidget* help) {
             caption = help->windowTitle();
             solidsBlocked = !window->isEnabled() || QApplication::activeModalWidget() == help;
         });
@@ -286,7 +277,10 @@ private slots:
         QVERIFY(solidsBlocked);
         QCOMPARE(cone.volume->text(), QStringLiteral("37,699"));
         QCOMPARE(cone.inputs[1]->text(), QStringLiteral("4"));
-        QTRY_COMPARE(QApplication::focusWidget(), cone.calcular);
+        // Back in the solids window, the focus is where it was.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCOMPARE(QApplication::focusWidget(), cone.calcular);
     }
 
     void calculatorButtonLaunchesAndKeepsThePage() {

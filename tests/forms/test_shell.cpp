@@ -1,0 +1,204 @@
+// The intro and home windows, the error display and the program's title.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include "Fakes.h"
+#include "UEntrada.h"
+#include "USelecao.h"
+#include "UVolume.h"
+
+using namespace forms;
+
+class ShellTest : public QObject {
+    Q_OBJECT
+
+    FakeServices* fakes = nullptr;
+    TFormEntrada* intro = nullptr;
+    TFormSelecao* home = nullptr;
+    TFormVolume* solids = nullptr;
+
+
+private slots:
+    void init() {
+        fakes = new FakeServices;
+        intro = new TFormEntrada(fakes->services);
+        home = new TFormSelecao(fakes->services, *intro);
+        solids = new TFormVolume(fakes->services);
+        intro->setHomeWindow(home);
+        home->setSolidsWindow(solids);
+        intro->show();
+        QVERIFY(QTest::qWaitForWindowExposed(intro));
+    }
+    void cleanup() {
+        delete solids;
+        delete home;  // a child of the intro window, but deleted first like the others
+        delete intro;
+        delete fakes;
+        ForgetProgramEnd();
+    }
+
+    void fullStopRule_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("full stop") << "Fim." << "Fim.";
+        QTest::newRow("exclamation") << "Atenção !!!!" << "Atenção !!!!";
+        QTest::newRow("parenthesis") << "(2,500)" << "(2,500)";
+        QTest::newRow("letter") << "Floating point overflow" << "Floating point overflow.";
+        QTest::newRow("digit") << "H <= D/2" << "H <= D/2.";
+        QTest::newRow("accented letter") << "Obrigatório" << "Obrigatório.";
+    }
+    void fullStopRule() {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(WithFullStop(message), shown);
+    }
+
+    void applicationTitle_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("plain") << "/usr/bin/Solidos" << "Solidos";
+        QTest::newRow("upper case") << "C:\\Programas/SOLIDOS.EXE" << "Solidos";
+        QTest::newRow("first dot") << "/opt/x/quorVANE.v2.exe" << "quorvane";
+    }
+    void applicationTitle() {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(ApplicationTitle(path), title);
+    }
+
+    void introLayout() {
+        QCOMPARE(intro->windowTitle(), QStringLiteral("Quorvane"));
+        QCOMPARE(intro->size(), QSize(691, 581));
+        auto* button = intro->findChild<QPushButton*>(QStringLiteral("BitBtn1"));
+        QCOMPARE(button->text(), QStringLiteral("Avançar"));
+        QCOMPARE(button->geometry(), QRect(289, 536, 110, 27));
+        QVERIFY(!intro->findChild<QProgressBar*>(QStringLiteral("ProgressBar1"))->isVisible());
+        QVERIFY(!intro->findChild<QLabel*>(QStringLiteral("Label1"))->isVisible());
+    }
+
+    // The label reads "Label1" for the first 500 steps and the waiting text from then on;
+    // afterwards the home window comes up modally.
+    void animationThenHomeWindow() {
+        auto* bar = intro->findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
+        auto* label = intro->findChild<QLabel*>(QStringLiteral("Label1"));
+        QList<QPair<int, QString>> seen;
+        QTimer sampler;
+        connect(&sampler, &QTimer::timeout, [&] {
+            if (bar->isVisible()) seen.append({bar->value(), label->text()});
+        });
+        sampler.start(0);
+        bool homeWasModal = false;
+        OnNextModal([&](QWidget* modal) { homeWasModal = modal == home; });
+        QTest::mouseClick(intro->findChild<QPushButton*>(QStringLiteral("BitBtn1")),
+                          Qt::LeftButton);
+        sampler.stop();
+        QVERIFY(homeWasModal);
+        QVERIFY(seen.size() > 1000);
+        int before = 0, after = 0;
+        for (const auto& [value, text] : seen) {
+            if (value < 499) {
+                QCOMPARE(text, QStringLiteral("Label1"));
+                ++before;
+            } else if (value >= 500) {
+                QCOMPARE(text, QStringLiteral("Aguarde! Carregando o programa."));
+                ++after;
+            }
+        }
+        QVERIFY(before > 0 && after > 0);
+        QCOMPARE(bar->maximum(), 5000);
+        QVERIFY(!bar->isVisible() && !label->isVisible());
+        // Closing the home window closed the intro window, which put the display back.
+        QVERIFY(!intro->isVisible());
+        QCOMPARE(fakes->display.requests, (std::vector<QSize>{{1024, 768}}));
+    }
+
+    void closingIntroFirstNeverShowsHome() {
+        intro->close();
+        QVERIFY(!intro->isVisible());
+        QVERIFY(!home->isVisible());
+        QCOMPARE(fakes->display.requests, (std::vector<QSize>{{1024, 768}}));
+    }
+
+    void homeActivationFocusesAvancar() {
+        home->show();
+        home->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), home);
+        auto* avancar = home->findChild<QPushButton*>(QStringLiteral("BtnVolume"));
+        QCOMPARE(QApplication::focusWidget(), avancar);
+        QVERIFY(avancar->isDefault());
+        // Back from the solids window, the focus is on "Avançar" again.
+        QTest::keyClick(avancar, Qt::Key_Return);
+        QVERIFY(QTest::qWaitForWindowActive(solids));
+        solids->page(calc::SolidKind::Cubo).inputs[0]->setText(QStringLiteral("4"));
+        avancar->clearFocus();  // nothing for Qt to restore: the window must give it
+        home->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), home);
+        QCOMPARE(QApplication::focusWidget(), avancar);
+        // "Avançar" again brings the solids window forward untouched.
+        QTest::mouseClick(avancar, Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowActive(solids));
+        QCOMPARE(solids->page(calc::SolidKind::Cubo).inputs[0]->text(), QStringLiteral("4"));
+        home->hide();
+    }
+
+    void menuEntriesOpenTheirWindowsModally_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("requirements") << "Requisitos1" << "Requisitos para instalação";
+        QTest::newRow("version") << "Verso1" << "Quorvane";
+        QTest::newRow("licence") << "MenuLicenca" << "Licença de Uso";
+        QTest::newRow("popup requirements") << "Requisitos1Popup" << "Requisitos para instalação";
+        QTest::newRow("popup version") << "Verso1Popup" << "Quorvane";
+        QTest::newRow("popup licence") << "MenuLicencaPopup" << "Licença de Uso";
+    }
+    void menuEntriesOpenTheirWindowsModally() {
+        QFETCH(QString, action);
+        QFETCH(QString, caption);
+        home->show();
+        QVERIFY(QTest::qWaitForWindowActive(home));
+        QPointer<QWidget> opened;
+        QString openedCaption;
+        OnNextModal([&](QWidget* modal) {
+            opened = modal;
+            openedCaption = modal->windowTitle();
+        });
+        home->findChild<QAction*>(action)->trigger();
+        QCOMPARE(openedCaption, caption);
+        QVERIFY(opened.isNull());  // destroyed on return
+        home->hide();
+    }
+
+    void menuEntriesCaptions() {
+        const QList<QAction*> main = home->findChild<QMenuBar*>()->actions();
+        const QList<QAction*> popup = home->PopupMenu1()->actions();
+        QStringList texts;
+        for (QAction* action : main + popup) texts << action->text();
+        const QStringList entries{"Requisitos para Instalação", "Versão", "Licença de Uso"};
+        QCOMPARE(texts, entries + entries);
+    }
+
+    void linksGoToTheDesktop() {
+        home->show();
+        QVERIFY(QTest::qWaitForWindowExposed(home));
+        for (const char* name : {"Label2", "Label3"}) {
+            auto* link = home->findChild<QLabel*>(QLatin1String(name));
+            QTest::mouseClick(link, Qt::LeftButton);
+        }
+        QCOMPARE(fakes->links.opened,
+                 (std::vector<QUrl>{QUrl(QStringLiteral("http://www.quorvane.example")),
+                                    QUrl(QStringLiteral("mailto:contato@quorvane.example"))}));
+        home->hide();
+    }
+};
+
+QTEST_MAIN(ShellTest)
+#include "test_shell.moc"
