@@ -179,7 +179,9 @@ TFormVolume::TFormVolume(Services& services, QWidget* parent)
 
     PageControl1 = Place(new QTabWidget(body), 8, 51, 753, 408);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setUsesScrollButtons(false);
+    // One row of tabs, scrolled with arrow buttons when they do not all fit.
+    PageControl1->setUsesScrollButtons(true);
+    PageControl1->setElideMode(Qt::ElideNone);
     PageControl1->tabBar()->setExpanding(false);
     for (const calc::SolidInfo& solid : calc::kSolids) {
         auto* page = new SolidPage(solid, PageControl1);

@@ -1,0 +1,86 @@
+// Renders every window of the program to PNG files, the way the program draws them, for the
+// README and the desktop's software centre. Run with QT_QPA_PLATFORM=offscreen:
+//   solidos-snapshots <output folder>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include "Services.h"
+#include "UEntrada.h"
+#include "ULicenca.h"
+#include "URequisitos.h"
+#include "USelecao.h"
+#include "UUtilizarVolume.h"
+#include "UVersao.h"
+#include "UVolume.h"
+
+namespace {
+
+// A display that already has the size the windows are laid out for, and dialogs and links
+// that do nothing: a snapshot must not wait for an answer.
+struct QuietDisplay : platform::DisplayModes {
+    QSize currentSize() override { return {1024, 768}; }
+    bool ChangeDisplayResolution(quint16, quint16) override { return true; }
+};
+struct QuietDialogs : forms::Dialogs {
+    void showError(const QString&) override {}
+    bool askYes(const QString&) override { return false; }
+};
+struct QuietLinks : platform::LinkOpener {
+    void open(const QUrl&) override {}
+};
+
+bool Save(QWidget& window, const QDir& folder, const QString& name) {
+    window.show();
+    QCoreApplication::processEvents();
+    const QString path = folder.filePath(name + QStringLiteral(".png"));
+    const bool saved = window.grab().save(path);
+    window.hide();
+    qInfo("%s %s", saved ? "wrote" : "could not write", qPrintable(path));
+    return saved;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        qCritical("usage: %s <output folder>", argv[0]);
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.mkpath(QStringLiteral("."))) {
+        qCritical("cannot create %s", argv[1]);
+        return 1;
+    }
+
+    QuietDisplay display;
+    QuietDialogs dialogs;
+    QuietLinks links;
+    forms::Services services{dialogs, display, links, [] {}};
+    forms::TFormEntrada intro(services);
+    forms::TFormSelecao home(services, intro);
+    forms::TFormVolume solids(services);
+
+    // The cone computed, as a user would leave it.
+    forms::SolidPage& cone = solids.page(calc::SolidKind::Cone);
+    solids.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentWidget(&cone);
+    cone.inputs[0]->setText(QStringLiteral("6"));
+    cone.inputs[1]->setText(QStringLiteral("4"));
+    solids.CalcularClick(cone);
+
+    forms::TFormUTVolume howTo;
+    forms::TFormRequisitos requirements;
+    forms::TFormVersao version;
+    forms::TFormLicenca licence(dialogs);
+
+    bool saved = Save(intro, folder, QStringLiteral("intro"));
+    saved &= Save(home, folder, QStringLiteral("home"));
+    saved &= Save(solids, folder, QStringLiteral("solids"));
+    saved &= Save(howTo, folder, QStringLiteral("how-to"));
+    saved &= Save(requirements, folder, QStringLiteral("requirements"));
+    saved &= Save(version, folder, QStringLiteral("version"));
+    saved &= Save(licence, folder, QStringLiteral("licence"));
+    return saved ? 0 : 1;
+}
