@@ -1,0 +1,132 @@
+// Feeds arbitrary bytes to the calculation: every text must give a value or one of the
+// program's errors, and what is written must read back as the value it came from.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "measure.h"
+#include "solids.h"
+
+namespace {
+
+using calc::Separators;
+
+const Separators kSeparatorSets[] = {
+    {",", "."},                          // Brazilian
+    {".", ","},                          // English
+    {"\xd9\xab", "\xe2\x80\xaf"},        // Arabic decimal, narrow no-break space
+    {",", ""},                           // no grouping
+};
+
+void Check(bool condition) {
+    if (!condition) {
+        std::abort();
+    }
+}
+
+// Reading any text gives a finite double or the conversion or overflow error.
+void ReadText(std::string_view text, const Separators& separators) {
+    try {
+        const double value = calc::ParseMeasure(text, separators);
+        Check(std::isfinite(value));
+    } catch (const calc::ConversionError&) {
+    } catch (const calc::OverflowError&) {
+    }
+}
+
+std::string WithoutGrouping(std::string text, const std::string& thousands) {
+    if (thousands.empty()) {
+        return text;
+    }
+    for (auto at = text.find(thousands); at != std::string::npos; at = text.find(thousands)) {
+        text.erase(at, thousands.size());
+    }
+    return text;
+}
+
+// Writing any double gives a text; a finite one reads back to within the rounding.
+void WriteValue(double value, const Separators& separators) {
+    const std::string text = calc::FormatMeasure(value, separators);
+    Check(!text.empty());
+    if (!std::isfinite(value)) {
+        return;
+    }
+    const double magnitude = std::fabs(value);
+    std::string plain = WithoutGrouping(text, separators.thousands);
+    if (plain.front() == '(') {
+        Check(value < 0 && plain.back() == ')');
+        plain = "-" + plain.substr(1, plain.size() - 2);
+    }
+    try {
+        const double read = calc::ParseMeasure(plain, separators);
+        // Half a thousandth by the pattern, half a unit of the 15th digit in general notation.
+        const double tolerance = magnitude < 1e18 ? 0.0005 + magnitude * 1e-15 : magnitude * 1e-14;
+        Check(std::fabs(read - value) <= tolerance);
+        Check(magnitude < 1e18 || std::signbit(read) == std::signbit(value));
+    } catch (const calc::OverflowError&) {
+        // Only 15 digits rounded up past the largest double read back as too large.
+        Check(magnitude >= 1.797693134862315e308);
+    }
+}
+
+void ComputeEverySolid(const std::vector<std::string>& texts, const Separators& separators) {
+    for (const calc::SolidInfo& solid : calc::kSolids) {
+        std::vector<std::string> inputs(texts.begin(),
+                                        texts.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                            texts.size(), solid.letters.size())));
+        inputs.resize(solid.letters.size(), "1");
+        try {
+            const calc::SolidResult result = calc::ComputeSolid(solid.kind, inputs, separators);
+            Check(!result.volume.empty() && !result.surface.empty());
+        } catch (const calc::InputError& e) {
+            Check(e.field() >= 0 && static_cast<std::size_t>(e.field()) < inputs.size());
+        } catch (const calc::CalcError&) {
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+
+    for (const Separators& separators : kSeparatorSets) {
+        ReadText(bytes, separators);
+    }
+    // Separators taken from the input itself: anything but a crash goes.
+    if (size >= 2) {
+        const Separators odd{std::string(bytes.substr(0, 1)), std::string(bytes.substr(1, 1))};
+        ReadText(bytes.substr(2), odd);
+        try {
+            (void)calc::FormatMeasure(calc::ParseMeasure(bytes.substr(2), odd), odd);
+        } catch (const calc::CalcError&) {
+        }
+    }
+
+    for (std::size_t at = 0; at + sizeof(double) <= size; at += sizeof(double)) {
+        double value;
+        std::memcpy(&value, data + at, sizeof value);
+        for (const Separators& separators : kSeparatorSets) {
+            WriteValue(value, separators);
+        }
+    }
+
+    // The inputs of a page, one per line.
+    std::vector<std::string> texts;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = bytes.find('\n', start);
+        texts.emplace_back(bytes.substr(start, end - start));
+        if (end == std::string_view::npos) {
+            break;
+        }
+        start = end + 1;
+    }
+    ComputeEverySolid(texts, kSeparatorSets[0]);
+    ComputeEverySolid(texts, kSeparatorSets[2]);
+    return 0;
+}
