@@ -21,7 +21,8 @@ struct Separators {
 double ParseMeasure(std::string_view text, const Separators& separators);
 
 // Writes a value by the pattern "#,###0.000;(#,###0.000);#,###0.000", or in general
-// notation from 10^18 on.
+// notation from 10^18 on. Infinities and NaN, which no computation gives back, are written
+// "INF", "-INF" and "NAN".
 std::string FormatMeasure(double value, const Separators& separators);
 
 // What becomes of one character typed into an input field.

@@ -58,7 +58,8 @@ struct SolidResult {
 
 // Checks every input for presence, converts them, checks the solid's constraint, computes
 // both results and formats them. Throws InputError, ConversionError or OverflowError.
-// `inputs` holds the input texts in field order, as many as the solid's letters.
+// `inputs` holds the input texts in field order, as many as the solid's letters; another
+// count is a mistake of the caller and throws std::invalid_argument.
 SolidResult ComputeSolid(SolidKind kind, std::span<const std::string> inputs,
                          const Separators& separators);
 
