@@ -183,6 +183,9 @@ TFormVolume::TFormVolume(Services& services, QWidget* parent)
     PageControl1->setUsesScrollButtons(true);
     PageControl1->setElideMode(Qt::ElideNone);
     PageControl1->tabBar()->setExpanding(false);
+    // The tabs hold the focus; their scroll arrows are for the mouse only.
+    for (QToolButton* arrow : PageControl1->tabBar()->findChildren<QToolButton*>())
+        arrow->setFocusPolicy(Qt::NoFocus);
     for (const calc::SolidInfo& solid : calc::kSolids) {
         auto* page = new SolidPage(solid, PageControl1);
         pages_.push_back(page);
