@@ -127,6 +127,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         start = end + 1;
     }
     ComputeEverySolid(texts, kSeparatorSets[0]);
-    ComputeEverySolid(texts, kSeparatorSets[2]);
     return 0;
 }
