@@ -7,6 +7,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QComboBox>
 #include <QFile>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -55,6 +56,10 @@ void PrintDocument(const QTextDocument& source, QSizeF sourceDpi, const QColor& 
                    QPrinter& printer) {
     const std::unique_ptr<QTextDocument> document(source.clone());
     document->setDocumentMargin(0);
+
+    // The printable area is all the printer reaches: the page less only its unprintable edges.
+    const QPageLayout layout = printer.pageLayout();
+    printer.setPageMargins(layout.minimumMargins(), layout.units());
 
     QPainter painter;
     if (!painter.begin(&printer)) throw std::runtime_error("Printer selected is not valid");
@@ -144,7 +149,15 @@ void TFormLicenca::ToolButton2Click() {
                                 QAbstractPrintDialog::PrintShowPageSize);
         PrintDialog1.setPrintRange(QAbstractPrintDialog::AllPages);
         KeepWholeRange(PrintDialog1);
-        if (PrintDialog1.exec() != QDialog::Accepted) return;
+        // The dialog switches the printer as soon as another one is chosen in it; a cancelled
+        // dialog leaves the current printer as it was.
+        const QString printerName = printer.printerName();
+        const QPageLayout pageLayout = printer.pageLayout();
+        if (PrintDialog1.exec() != QDialog::Accepted) {
+            if (printer.printerName() != printerName) printer.setPrinterName(printerName);
+            printer.setPageLayout(pageLayout);
+            return;
+        }
 
         printer.setDocName(QString());
         PrintDocument(*Editor->document(), QSizeF(Editor->logicalDpiX(), Editor->logicalDpiY()),
