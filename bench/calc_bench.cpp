@@ -13,12 +13,17 @@
 
 namespace {
 
+// The fastest of the repetitions: on a busy machine the least disturbed figure.
+double Fastest(const std::vector<double>& times) {
+    return *std::min_element(times.begin(), times.end());
+}
+
 const calc::Separators kBrazilian{",", "."};
 
 // What users type into the fields, and a few pasted texts.
 const std::vector<std::string> kTexts = {
-    "2", "3", "12,5", "0,25", "9999999999", "1234,567", "45,75", "0,001",
-    "6", "10", "3,14159", "2,5E2", "100", "7,5", "0,5", "88888,8888",
+    "2", "3",  "12,5",    "0,25",  "9999999999", "1234,567", "45,75", "0,001",
+    "6", "10", "3,14159", "2,5E2", "100",        "7,5",      "0,5",   "88888,8888",
 };
 
 // The same numbers written for strtod, which reads a full stop in the C locale.
@@ -31,10 +36,22 @@ std::vector<std::string> WithFullStops(std::vector<std::string> texts) {
 
 // Results as the solids give them, small and large, a few in general notation.
 const std::vector<double> kValues = {
-    9.42477796076938,  25.132741228718345, 16.755160819145562, 37.69911184307752,
-    0.0625,            1234.5678,          1e6,                -2.5,
-    122.52211349000193, 70.83281572999748, 251633952658983.6,  1e15 + 0.125,
-    0.0005,            98.69604401089359,  1.5e20,             9.999999997e29,
+    9.42477796076938,
+    25.132741228718345,
+    16.755160819145562,
+    37.69911184307752,
+    0.0625,
+    1234.5678,
+    1e6,
+    -2.5,
+    122.52211349000193,
+    70.83281572999748,
+    251633952658983.6,
+    1e15 + 0.125,
+    0.0005,
+    98.69604401089359,
+    1.5e20,
+    9.999999997e29,
 };
 
 void ParseMeasure(benchmark::State& state) {
@@ -45,7 +62,7 @@ void ParseMeasure(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kTexts.size()));
 }
-BENCHMARK(ParseMeasure);
+BENCHMARK(ParseMeasure)->ComputeStatistics("min", Fastest);
 
 void Strtod(benchmark::State& state) {
     const std::vector<std::string> texts = WithFullStops(kTexts);
@@ -56,7 +73,7 @@ void Strtod(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(texts.size()));
 }
-BENCHMARK(Strtod);
+BENCHMARK(Strtod)->ComputeStatistics("min", Fastest);
 
 void FormatMeasure(benchmark::State& state) {
     for (auto _ : state) {
@@ -66,7 +83,7 @@ void FormatMeasure(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kValues.size()));
 }
-BENCHMARK(FormatMeasure);
+BENCHMARK(FormatMeasure)->ComputeStatistics("min", Fastest);
 
 void ToCharsScientific17(benchmark::State& state) {
     char text[40];
@@ -80,7 +97,7 @@ void ToCharsScientific17(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kValues.size()));
 }
-BENCHMARK(ToCharsScientific17);
+BENCHMARK(ToCharsScientific17)->ComputeStatistics("min", Fastest);
 
 struct SolidCase {
     calc::SolidKind kind;
@@ -88,11 +105,11 @@ struct SolidCase {
 };
 
 const std::vector<SolidCase> kSolidCases = {
-    {calc::SolidKind::CEsfera, {"10", "2"}},     {calc::SolidKind::Cilindro, {"2", "3"}},
-    {calc::SolidKind::Cone, {"6", "4"}},         {calc::SolidKind::TCone, {"3", "2,5", "5"}},
-    {calc::SolidKind::Cubo, {"9999999999"}},     {calc::SolidKind::Cunha, {"3", "10", "4"}},
-    {calc::SolidKind::Esfera, {"2"}},            {calc::SolidKind::Par, {"0,25", "0,25", "1"}},
-    {calc::SolidKind::PiR, {"6", "4", "4"}},     {calc::SolidKind::PiT, {"6", "10", "4"}},
+    {calc::SolidKind::CEsfera, {"10", "2"}}, {calc::SolidKind::Cilindro, {"2", "3"}},
+    {calc::SolidKind::Cone, {"6", "4"}},     {calc::SolidKind::TCone, {"3", "2,5", "5"}},
+    {calc::SolidKind::Cubo, {"9999999999"}}, {calc::SolidKind::Cunha, {"3", "10", "4"}},
+    {calc::SolidKind::Esfera, {"2"}},        {calc::SolidKind::Par, {"0,25", "0,25", "1"}},
+    {calc::SolidKind::PiR, {"6", "4", "4"}}, {calc::SolidKind::PiT, {"6", "10", "4"}},
     {calc::SolidKind::To, {"10", "2"}},
 };
 
@@ -103,7 +120,9 @@ void ComputeSolid(benchmark::State& state) {
         benchmark::DoNotOptimize(calc::ComputeSolid(solid.kind, solid.inputs, kBrazilian));
     }
 }
-BENCHMARK(ComputeSolid)->DenseRange(0, static_cast<int>(kSolidCases.size()) - 1);
+BENCHMARK(ComputeSolid)
+    ->DenseRange(0, static_cast<int>(kSolidCases.size()) - 1)
+    ->ComputeStatistics("min", Fastest);
 
 }  // namespace
 

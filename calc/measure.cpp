@@ -18,7 +18,9 @@ namespace {
 // An exponent digit is read only while the exponent so far is below this.
 constexpr int kExponentReadLimit = 500;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // 10^k for every k whose power is finite in extended precision, each the nearest extended
 // value (exact up to 10^27). strtold rounds correctly, so the table is built from it once.
@@ -63,8 +65,8 @@ struct EighteenDigits {
 
 EighteenDigits RoundToEighteenDigits(double magnitude) {
     char text[40];
-    const auto written = std::to_chars(text, text + sizeof text, magnitude,
-                                       std::chars_format::scientific, 17);
+    const auto written =
+        std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 17);
     // "d.ddddddddddddddddde+XX"
     EighteenDigits result{};
     result.digit[0] = text[0];

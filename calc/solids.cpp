@@ -19,7 +19,9 @@ constexpr Extended kFourPiOver3 = 4.188790204786390984616857844372670512L;
 
 // The square root as the general power with exponent 1/2, the way the results were
 // always formed: e^(0.5·ln x).
-Extended Root(Extended x) { return x == 0 ? 0 : std::exp(0.5L * std::log(x)); }
+Extended Root(Extended x) {
+    return x == 0 ? 0 : std::exp(0.5L * std::log(x));
+}
 
 struct Results {
     Extended volume;
@@ -100,7 +102,9 @@ const SolidInfo& Solid(SolidKind kind) {
     return kSolids[index];
 }
 
-std::string InputLabel(char letter) { return std::string("Dimensão ") + letter + ":"; }
+std::string InputLabel(char letter) {
+    return std::string("Dimensão ") + letter + ":";
+}
 
 std::string FieldName(const SolidInfo& solid, int index) {
     return "Ed" + std::string(solid.suffix) + std::to_string(index + 1);

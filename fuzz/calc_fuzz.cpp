@@ -17,10 +17,10 @@ namespace {
 using calc::Separators;
 
 const Separators kSeparatorSets[] = {
-    {",", "."},                          // Brazilian
-    {".", ","},                          // English
-    {"\xd9\xab", "\xe2\x80\xaf"},        // Arabic decimal, narrow no-break space
-    {",", ""},                           // no grouping
+    {",", "."},                    // Brazilian
+    {".", ","},                    // English
+    {"\xd9\xab", "\xe2\x80\xaf"},  // Arabic decimal, narrow no-break space
+    {",", ""},                     // no grouping
 };
 
 void Check(bool condition) {
@@ -76,9 +76,9 @@ void WriteValue(double value, const Separators& separators) {
 
 void ComputeEverySolid(const std::vector<std::string>& texts, const Separators& separators) {
     for (const calc::SolidInfo& solid : calc::kSolids) {
-        std::vector<std::string> inputs(texts.begin(),
-                                        texts.begin() + static_cast<std::ptrdiff_t>(std::min(
-                                                            texts.size(), solid.letters.size())));
+        std::vector<std::string> inputs(
+            texts.begin(), texts.begin() + static_cast<std::ptrdiff_t>(
+                                               std::min(texts.size(), solid.letters.size())));
         inputs.resize(solid.letters.size(), "1");
         try {
             const calc::SolidResult result = calc::ComputeSolid(solid.kind, inputs, separators);

@@ -44,7 +44,9 @@ struct ReadCase {
     double expected;
 };
 
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 class ReadsNumber : public ::testing::TestWithParam<ReadCase> {};
 
@@ -80,8 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"LargeExponent", "1E308", kBrazilian, 1e308},
         ReadCase{"RoundsToLargestDouble", "1,7976931348623158E308", kBrazilian, DBL_MAX},
         ReadCase{"NegativeLargest", "-1,7976931348623158E308", kBrazilian, -DBL_MAX},
-        ReadCase{"SmallestSubnormal", "4,9406564584124654E-324", kBrazilian,
-                 kSmallestSubnormal},
+        ReadCase{"SmallestSubnormal", "4,9406564584124654E-324", kBrazilian, kSmallestSubnormal},
         ReadCase{"RoundsUpToSubnormal", "3E-324", kBrazilian, kSmallestSubnormal},
         ReadCase{"BelowHalfSubnormalIsZero", "2E-324", kBrazilian, 0.0},
         ReadCase{"UnderflowIsZero", "1E-400", kBrazilian, 0.0},
@@ -90,9 +91,15 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"ZeroTimesHugePower", "0E4999", kBrazilian, 0.0},
         ReadCase{"FullStopDecimal", "2.5E2", kEnglish, 250.0},
         ReadCase{"FullStopLoneSeparator", ".", kEnglish, 0.0},
-        ReadCase{"MultiByteDecimal", "2\xd9\xab" "5", kMultiByte, 2.5},
+        ReadCase{"MultiByteDecimal",
+                 "2\xd9\xab"
+                 "5",
+                 kMultiByte, 2.5},
         ReadCase{"MultiByteLoneSeparator", "\xd9\xab", kMultiByte, 0.0},
-        ReadCase{"MultiByteFractionOnly", "\xd9\xab" "25", kMultiByte, 0.25},
+        ReadCase{"MultiByteFractionOnly",
+                 "\xd9\xab"
+                 "25",
+                 kMultiByte, 0.25},
         ReadCase{"MultiByteTrailing", "5\xd9\xab", kMultiByte, 5.0}),
     NameOfCase);
 
@@ -101,15 +108,15 @@ INSTANTIATE_TEST_SUITE_P(
 // value is then rounded to a double, which here is not the double nearest the text.
 INSTANTIATE_TEST_SUITE_P(
     ExtendedPrecision, ReadsNumber,
-    ::testing::Values(
-        ReadCase{"LargePower", "6,33091664E86", kBrazilian, 0x1.45e3387121146p+288},
-        ReadCase{"SmallPower", "0,0800905E-225", kBrazilian, 0x1.e5b5f344fcb40p-752},
-        ReadCase{"SmallPower2", "2,2810340E-183", kBrazilian, 0x1.3627bc5de37c2p-607},
-        ReadCase{"SmallPower3", "1,03526752E-104", kBrazilian, 0x1.7be6cb516ea34p-346},
-        ReadCase{"LongDigitRun", "002371574144368464825692207742", kBrazilian,
-                 0x1.ea6e16fe82dc2p+90},
-        ReadCase{"LongDigitRun2", "496789042386058802479683828", kBrazilian,
-                 0x1.9aef2bf37b272p+88}),
+    ::testing::Values(ReadCase{"LargePower", "6,33091664E86", kBrazilian, 0x1.45e3387121146p+288},
+                      ReadCase{"SmallPower", "0,0800905E-225", kBrazilian, 0x1.e5b5f344fcb40p-752},
+                      ReadCase{"SmallPower2", "2,2810340E-183", kBrazilian, 0x1.3627bc5de37c2p-607},
+                      ReadCase{"SmallPower3", "1,03526752E-104", kBrazilian,
+                               0x1.7be6cb516ea34p-346},
+                      ReadCase{"LongDigitRun", "002371574144368464825692207742", kBrazilian,
+                               0x1.ea6e16fe82dc2p+90},
+                      ReadCase{"LongDigitRun2", "496789042386058802479683828", kBrazilian,
+                               0x1.9aef2bf37b272p+88}),
     NameOfCase);
 
 // The cases above only show the extended reading if the nearest double is another one.
@@ -135,7 +142,9 @@ struct RefusalCase {
     Failure failure;
 };
 
-void PrintTo(const RefusalCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 class RefusesText : public ::testing::TestWithParam<RefusalCase> {};
 
@@ -173,11 +182,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"TwoExponents", "1E5E", kBrazilian, Failure::Conversion},
         RefusalCase{"GroupingNotRead", "1.000", kBrazilian, Failure::Conversion},
         RefusalCase{"ExponentDigitLeftUnread", "1E5000", kBrazilian, Failure::Conversion},
-        RefusalCase{"NegativeExponentDigitLeftUnread", "1E-5000", kBrazilian,
-                    Failure::Conversion},
+        RefusalCase{"NegativeExponentDigitLeftUnread", "1E-5000", kBrazilian, Failure::Conversion},
         RefusalCase{"BeyondExtendedRange", "1,2E4932", kBrazilian, Failure::Conversion},
-        RefusalCase{"NegativeBeyondExtendedRange", "-2E4932", kBrazilian,
-                    Failure::Conversion},
+        RefusalCase{"NegativeBeyondExtendedRange", "-2E4932", kBrazilian, Failure::Conversion},
         RefusalCase{"FarBeyondExtendedRange", "1E4999", kBrazilian, Failure::Conversion},
         RefusalCase{"DigitsBeyondExtendedRange", std::string(5000, '9'), kBrazilian,
                     Failure::Conversion},
@@ -192,7 +199,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"ExponentReadWhole", "1E500", kBrazilian, Failure::Overflow},
         RefusalCase{"LeadingZeroExponent", "1E0499", kBrazilian, Failure::Overflow},
         RefusalCase{"WithinExtendedRange", "1,1E4932", kBrazilian, Failure::Overflow},
-        RefusalCase{"MultiByteOverflow", "1\xd9\xab" "5E400", kMultiByte, Failure::Overflow}),
+        RefusalCase{"MultiByteOverflow",
+                    "1\xd9\xab"
+                    "5E400",
+                    kMultiByte, Failure::Overflow}),
     NameOfCase);
 
 TEST(ConversionMessage, NamesTheWholeText) {
@@ -211,7 +221,9 @@ struct WriteCase {
     std::string expected;
 };
 
-void PrintTo(const WriteCase& c, std::ostream* os) { *os << std::hexfloat << c.value; }
+void PrintTo(const WriteCase& c, std::ostream* os) {
+    *os << std::hexfloat << c.value;
+}
 
 class WritesMeasure : public ::testing::TestWithParam<WriteCase> {};
 
@@ -222,52 +234,55 @@ TEST_P(WritesMeasure, ByThePattern) {
 
 INSTANTIATE_TEST_SUITE_P(
     Measure, WritesMeasure,
-    ::testing::Values(
-        WriteCase{"Zero", 0.0, kBrazilian, "0,000"},
-        WriteCase{"NegativeZero", -0.0, kBrazilian, "0,000"},
-        WriteCase{"Grouped", 1234.5678, kBrazilian, "1.234,568"},
-        WriteCase{"HalfThousandthRoundsUp", 0.0005, kBrazilian, "0,001"},
-        WriteCase{"TieRoundsUp", 0.0625, kBrazilian, "0,063"},
-        WriteCase{"Million", 1e6, kBrazilian, "1.000.000,000"},
-        WriteCase{"Negative", -2.5, kBrazilian, "(2,500)"},
-        WriteCase{"NegativeRoundingToZero", -0.0004, kBrazilian, "0,000"},
-        WriteCase{"NegativeRoundingAwayFromZero", -0.0005, kBrazilian, "(0,001)"},
-        WriteCase{"NegativeGrouped", -1234567.0, kBrazilian, "(1.234.567,000)"},
-        WriteCase{"SmallestSubnormal", 5e-324, kBrazilian, "0,000"},
-        WriteCase{"OneDigit", 1.0, kBrazilian, "1,000"},
-        WriteCase{"ThreeDigits", 123.0, kBrazilian, "123,000"},
-        WriteCase{"FourDigits", 1234.0, kBrazilian, "1.234,000"},
-        WriteCase{"SixDigits", 123456.0, kBrazilian, "123.456,000"},
-        WriteCase{"SevenDigits", 1234567.0, kBrazilian, "1.234.567,000"},
-        WriteCase{"CarryIntoNewGroup", 999.9995, kBrazilian, "1.000,000"},
-        WriteCase{"BelowHalfCut", 9.9995, kBrazilian, "9,999"},  // 9.99949999...
-        WriteCase{"JustAboveHalf", 2.0005, kBrazilian, "2,001"},
-        WriteCase{"PlacesBeyondEighteenDigitsAreZero", 1e15 + 0.125, kBrazilian,
-                  "1.000.000.000.000.000,120"},
-        WriteCase{"SeventeenIntegerDigits", 123456789012345678.0, kBrazilian,
-                  "123.456.789.012.345.680,000"},
-        WriteCase{"LargestBelowGeneral", 999999999999999872.0, kBrazilian,
-                  "999.999.999.999.999.872,000"},
-        WriteCase{"FullStopDecimal", 1234567.891, kEnglish, "1,234,567.891"},
-        WriteCase{"FullStopNegative", -2.5, kEnglish, "(2.500)"},
-        WriteCase{"FullStopZero", -0.0, kEnglish, "0.000"},
-        WriteCase{"MultiByteSeparators", 1234567.891, kMultiByte,
-                  "1\xe2\x80\xaf" "234\xe2\x80\xaf" "567\xd9\xab" "891"},
-        WriteCase{"MultiByteZero", 0.0, kMultiByte, "0\xd9\xab" "000"},
-        WriteCase{"NoGrouping", 1234567.891, kNoGrouping, "1234567,891"}),
+    ::testing::Values(WriteCase{"Zero", 0.0, kBrazilian, "0,000"},
+                      WriteCase{"NegativeZero", -0.0, kBrazilian, "0,000"},
+                      WriteCase{"Grouped", 1234.5678, kBrazilian, "1.234,568"},
+                      WriteCase{"HalfThousandthRoundsUp", 0.0005, kBrazilian, "0,001"},
+                      WriteCase{"TieRoundsUp", 0.0625, kBrazilian, "0,063"},
+                      WriteCase{"Million", 1e6, kBrazilian, "1.000.000,000"},
+                      WriteCase{"Negative", -2.5, kBrazilian, "(2,500)"},
+                      WriteCase{"NegativeRoundingToZero", -0.0004, kBrazilian, "0,000"},
+                      WriteCase{"NegativeRoundingAwayFromZero", -0.0005, kBrazilian, "(0,001)"},
+                      WriteCase{"NegativeGrouped", -1234567.0, kBrazilian, "(1.234.567,000)"},
+                      WriteCase{"SmallestSubnormal", 5e-324, kBrazilian, "0,000"},
+                      WriteCase{"OneDigit", 1.0, kBrazilian, "1,000"},
+                      WriteCase{"ThreeDigits", 123.0, kBrazilian, "123,000"},
+                      WriteCase{"FourDigits", 1234.0, kBrazilian, "1.234,000"},
+                      WriteCase{"SixDigits", 123456.0, kBrazilian, "123.456,000"},
+                      WriteCase{"SevenDigits", 1234567.0, kBrazilian, "1.234.567,000"},
+                      WriteCase{"CarryIntoNewGroup", 999.9995, kBrazilian, "1.000,000"},
+                      WriteCase{"BelowHalfCut", 9.9995, kBrazilian, "9,999"},  // 9.99949999...
+                      WriteCase{"JustAboveHalf", 2.0005, kBrazilian, "2,001"},
+                      WriteCase{"PlacesBeyondEighteenDigitsAreZero", 1e15 + 0.125, kBrazilian,
+                                "1.000.000.000.000.000,120"},
+                      WriteCase{"SeventeenIntegerDigits", 123456789012345678.0, kBrazilian,
+                                "123.456.789.012.345.680,000"},
+                      WriteCase{"LargestBelowGeneral", 999999999999999872.0, kBrazilian,
+                                "999.999.999.999.999.872,000"},
+                      WriteCase{"FullStopDecimal", 1234567.891, kEnglish, "1,234,567.891"},
+                      WriteCase{"FullStopNegative", -2.5, kEnglish, "(2.500)"},
+                      WriteCase{"FullStopZero", -0.0, kEnglish, "0.000"},
+                      WriteCase{"MultiByteSeparators", 1234567.891, kMultiByte,
+                                "1\xe2\x80\xaf"
+                                "234\xe2\x80\xaf"
+                                "567\xd9\xab"
+                                "891"},
+                      WriteCase{"MultiByteZero", 0.0, kMultiByte,
+                                "0\xd9\xab"
+                                "000"},
+                      WriteCase{"NoGrouping", 1234567.891, kNoGrouping, "1234567,891"}),
     NameOfCase);
 
 // Exact values found with tests/calc/derive_fixtures.py: rounding the exact value straight
 // to three decimals would give the last digit one less, or more.
 INSTANTIATE_TEST_SUITE_P(
     EighteenDigitsFirst, WritesMeasure,
-    ::testing::Values(
-        WriteCase{"LiftsFourthDecimal", 0x1.6d642562d3321p+43, kBrazilian,
-                  "12.554.745.878.169,565"},  // 12554745878169.564453125
-        WriteCase{"LiftsFourthDecimal2", 0x1.0b9863623721bp+44, kBrazilian,
-                  "18.389.006.689.138,106"},  // 18389006689138.10546875
-        WriteCase{"LiftsFourthDecimal3", 0x1.c09a1e7fa53fbp+44, kBrazilian,
-                  "30.827.696.618.067,981"}),  // 30827696618067.98046875
+    ::testing::Values(WriteCase{"LiftsFourthDecimal", 0x1.6d642562d3321p+43, kBrazilian,
+                                "12.554.745.878.169,565"},  // 12554745878169.564453125
+                      WriteCase{"LiftsFourthDecimal2", 0x1.0b9863623721bp+44, kBrazilian,
+                                "18.389.006.689.138,106"},  // 18389006689138.10546875
+                      WriteCase{"LiftsFourthDecimal3", 0x1.c09a1e7fa53fbp+44, kBrazilian,
+                                "30.827.696.618.067,981"}),  // 30827696618067.98046875
     NameOfCase);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -280,8 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"NegativeWithDecimals", -1.5e20, kBrazilian, "-1,5E20"},
         WriteCase{"SixteenthDigitRoundsUp", 1152921504606846976.0, kBrazilian,
                   "1,15292150460685E18"},  // 2^60
-        WriteCase{"FifteenDigits", 123456789012345683968.0, kBrazilian,
-                  "1,23456789012346E20"},
+        WriteCase{"FifteenDigits", 123456789012345683968.0, kBrazilian, "1,23456789012346E20"},
         WriteCase{"CarryIntoNextPower", 999999999999999868928.0, kBrazilian, "1E21"},
         // Exactly 8278391892251794997248: the 18-digit rounding reads ...17950|0, yet the
         // exact 16th digit is 4.
@@ -290,7 +304,9 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"LargestDouble", DBL_MAX, kBrazilian, "1,79769313486232E308"},
         WriteCase{"NegativeLargest", -DBL_MAX, kBrazilian, "-1,79769313486232E308"},
         WriteCase{"FullStopDecimal", 1.5e20, kEnglish, "1.5E20"},
-        WriteCase{"MultiByteDecimal", 1.5e20, kMultiByte, "1\xd9\xab" "5E20"}),
+        WriteCase{"MultiByteDecimal", 1.5e20, kMultiByte,
+                  "1\xd9\xab"
+                  "5E20"}),
     NameOfCase);
 
 // Nothing the calculation produces is infinite or NaN, yet writing one must not fail.
@@ -298,8 +314,7 @@ INSTANTIATE_TEST_SUITE_P(
     NotFinite, WritesMeasure,
     ::testing::Values(
         WriteCase{"Infinity", std::numeric_limits<double>::infinity(), kBrazilian, "INF"},
-        WriteCase{"NegativeInfinity", -std::numeric_limits<double>::infinity(), kBrazilian,
-                  "-INF"},
+        WriteCase{"NegativeInfinity", -std::numeric_limits<double>::infinity(), kBrazilian, "-INF"},
         WriteCase{"NaN", std::numeric_limits<double>::quiet_NaN(), kBrazilian, "NAN"}),
     NameOfCase);
 
@@ -322,8 +337,8 @@ TEST(WrittenMeasure, ReadsBackWithinHalfAThousandth) {
         for (int i = 0; i < 2000; ++i) {
             const double magnitude = std::pow(10.0, exponent(random));
             const double value = i % 2 == 0 ? magnitude : -magnitude;
-            std::string text = WithoutGrouping(FormatMeasure(value, separators),
-                                               separators.thousands);
+            std::string text =
+                WithoutGrouping(FormatMeasure(value, separators), separators.thousands);
             const bool negative = text.front() == '(';
             if (negative) {
                 ASSERT_EQ(text.back(), ')') << text;
@@ -357,31 +372,28 @@ TEST_P(FiltersKey, AsTheFieldExpects) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entry, FiltersKey,
-    ::testing::Values(KeyCase{"Zero", U'0', KeyAction::Pass, U'0'},
-                      KeyCase{"Five", U'5', KeyAction::Pass, U'5'},
-                      KeyCase{"Nine", U'9', KeyAction::Pass, U'9'},
-                      KeyCase{"Comma", U',', KeyAction::Pass, U','},
-                      KeyCase{"FullStopBecomesComma", U'.', KeyAction::Pass, U','},
-                      KeyCase{"Backspace", U'\b', KeyAction::Pass, U'\b'},
-                      KeyCase{"EnterMovesFocus", U'\r', KeyAction::FocusNext, 0},
-                      KeyCase{"LineFeed", U'\n', KeyAction::Swallow, 0},
-                      KeyCase{"Tab", U'\t', KeyAction::Swallow, 0},
-                      KeyCase{"Null", U'\0', KeyAction::Swallow, 0},
-                      KeyCase{"Escape", U'\x1b', KeyAction::Swallow, 0},
-                      KeyCase{"CtrlC", U'\x03', KeyAction::Swallow, 0},
-                      KeyCase{"CtrlV", U'\x16', KeyAction::Swallow, 0},
-                      KeyCase{"CtrlX", U'\x18', KeyAction::Swallow, 0},
-                      KeyCase{"CtrlZ", U'\x1a', KeyAction::Swallow, 0},
-                      KeyCase{"Space", U' ', KeyAction::Swallow, 0},
-                      KeyCase{"Minus", U'-', KeyAction::Swallow, 0},
-                      KeyCase{"Plus", U'+', KeyAction::Swallow, 0},
-                      KeyCase{"Exponent", U'E', KeyAction::Swallow, 0},
-                      KeyCase{"Letter", U'a', KeyAction::Swallow, 0},
-                      KeyCase{"Slash", U'/', KeyAction::Swallow, 0},
-                      KeyCase{"Colon", U':', KeyAction::Swallow, 0},
-                      KeyCase{"Accented", U'\u00e9', KeyAction::Swallow, 0},
-                      KeyCase{"ArabicDecimal", U'\u066b', KeyAction::Swallow, 0},
-                      KeyCase{"FullWidthDigit", U'\uff10', KeyAction::Swallow, 0}),
+    ::testing::Values(
+        KeyCase{"Zero", U'0', KeyAction::Pass, U'0'}, KeyCase{"Five", U'5', KeyAction::Pass, U'5'},
+        KeyCase{"Nine", U'9', KeyAction::Pass, U'9'}, KeyCase{"Comma", U',', KeyAction::Pass, U','},
+        KeyCase{"FullStopBecomesComma", U'.', KeyAction::Pass, U','},
+        KeyCase{"Backspace", U'\b', KeyAction::Pass, U'\b'},
+        KeyCase{"EnterMovesFocus", U'\r', KeyAction::FocusNext, 0},
+        KeyCase{"LineFeed", U'\n', KeyAction::Swallow, 0},
+        KeyCase{"Tab", U'\t', KeyAction::Swallow, 0}, KeyCase{"Null", U'\0', KeyAction::Swallow, 0},
+        KeyCase{"Escape", U'\x1b', KeyAction::Swallow, 0},
+        KeyCase{"CtrlC", U'\x03', KeyAction::Swallow, 0},
+        KeyCase{"CtrlV", U'\x16', KeyAction::Swallow, 0},
+        KeyCase{"CtrlX", U'\x18', KeyAction::Swallow, 0},
+        KeyCase{"CtrlZ", U'\x1a', KeyAction::Swallow, 0},
+        KeyCase{"Space", U' ', KeyAction::Swallow, 0},
+        KeyCase{"Minus", U'-', KeyAction::Swallow, 0}, KeyCase{"Plus", U'+', KeyAction::Swallow, 0},
+        KeyCase{"Exponent", U'E', KeyAction::Swallow, 0},
+        KeyCase{"Letter", U'a', KeyAction::Swallow, 0},
+        KeyCase{"Slash", U'/', KeyAction::Swallow, 0},
+        KeyCase{"Colon", U':', KeyAction::Swallow, 0},
+        KeyCase{"Accented", U'\u00e9', KeyAction::Swallow, 0},
+        KeyCase{"ArabicDecimal", U'\u066b', KeyAction::Swallow, 0},
+        KeyCase{"FullWidthDigit", U'\uff10', KeyAction::Swallow, 0}),
     NameOfCase);
 
 // What a field holds after the characters were typed into it, one by one.
@@ -403,9 +415,13 @@ std::string Typed(std::u32string_view keys) {
     return field;
 }
 
-TEST(TypedText, FullStopIsWrittenAsComma) { EXPECT_EQ(Typed(U"12.5"), "12,5"); }
+TEST(TypedText, FullStopIsWrittenAsComma) {
+    EXPECT_EQ(Typed(U"12.5"), "12,5");
+}
 
-TEST(TypedText, OnlyDigitsAndCommasSurvive) { EXPECT_EQ(Typed(U" -a1e2x,\b,3\t"), "12,3"); }
+TEST(TypedText, OnlyDigitsAndCommasSurvive) {
+    EXPECT_EQ(Typed(U" -a1e2x,\b,3\t"), "12,3");
+}
 
 TEST(TypedText, CommasAreNotCountedButRefusedWhenRead) {
     const std::string field = Typed(U"1,,5");

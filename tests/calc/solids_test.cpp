@@ -63,7 +63,9 @@ struct ResultCase {
     Separators separators = kBrazilian;
 };
 
-void PrintTo(const ResultCase& c, std::ostream* os) { *os << Solid(c.kind).suffix; }
+void PrintTo(const ResultCase& c, std::ostream* os) {
+    *os << Solid(c.kind).suffix;
+}
 
 class ComputesSolid : public ::testing::TestWithParam<ResultCase> {};
 
@@ -77,28 +79,25 @@ TEST_P(ComputesSolid, VolumeAndSurface) {
 INSTANTIATE_TEST_SUITE_P(
     Examples, ComputesSolid,
     ::testing::Values(
-        ResultCase{"CylinderThreePiAndEightPi", SolidKind::Cilindro, {"2", "3"}, "9,425",
-                   "25,133"},
+        ResultCase{"CylinderThreePiAndEightPi", SolidKind::Cilindro, {"2", "3"}, "9,425", "25,133"},
         ResultCase{"Hemisphere", SolidKind::CEsfera, {"4", "2"}, "16,755", "37,699"},
         // Base circle of radius² H·(D − H) = 16: 16π + 20π.
         ResultCase{"CapBelowHalf", SolidKind::CEsfera, {"10", "2"}, "54,454", "113,097"},
         // 9π of base and π·r·s = π·3·5 = 15π of side.
         ResultCase{"ConeThreeFourFive", SolidKind::Cone, {"6", "4"}, "37,699", "75,398"},
-        ResultCase{"FrustumWithEqualDiameters", SolidKind::TCone, {"3", "3", "5"}, "35,343",
-                   "61,261"},
-        ResultCase{"CylinderLikeThatFrustum", SolidKind::Cilindro, {"3", "5"}, "35,343",
-                   "61,261"},
+        ResultCase{
+            "FrustumWithEqualDiameters", SolidKind::TCone, {"3", "3", "5"}, "35,343", "61,261"},
+        ResultCase{"CylinderLikeThatFrustum", SolidKind::Cilindro, {"3", "5"}, "35,343", "61,261"},
         ResultCase{"Cube", SolidKind::Cubo, {"10"}, "1.000,000", "600,000"},
         ResultCase{"Sphere", SolidKind::Esfera, {"2"}, "4,189", "12,566"},
         ResultCase{"Box", SolidKind::Par, {"1", "2", "3"}, "6,000", "22,000"},
-        ResultCase{"BoxRoundingHalfUp", SolidKind::Par, {"0,25", "0,25", "1"}, "0,063",
-                   "1,125"},
+        ResultCase{"BoxRoundingHalfUp", SolidKind::Par, {"0,25", "0,25", "1"}, "0,063", "1,125"},
         ResultCase{"Pyramid", SolidKind::PiR, {"6", "4", "4"}, "32,000", "70,833"},
         ResultCase{"Roof", SolidKind::PiT, {"6", "10", "4"}, "120,000", "184,000"},
         ResultCase{"Wedge", SolidKind::Cunha, {"3", "10", "4"}, "60,000", "132,000"},
         ResultCase{"Torus", SolidKind::To, {"10", "2"}, "98,696", "197,392"},
-        ResultCase{"CubeOfTenNines", SolidKind::Cubo, {"9999999999"}, "9,999999997E29",
-                   "5,9999999988E20"},
+        ResultCase{
+            "CubeOfTenNines", SolidKind::Cubo, {"9999999999"}, "9,999999997E29", "5,9999999988E20"},
         ResultCase{"NegativePastedSide", SolidKind::Cubo, {"-2"}, "(8,000)", "24,000"},
         ResultCase{"LoneCommaIsZero", SolidKind::Cilindro, {",", "3"}, "0,000", "0,000"}),
     NameOfCase);
@@ -106,18 +105,17 @@ INSTANTIATE_TEST_SUITE_P(
 // Every solid with every input 0: all results 0, the constraints passing by equality.
 INSTANTIATE_TEST_SUITE_P(
     AllZero, ComputesSolid,
-    ::testing::Values(
-        ResultCase{"CEsfera", SolidKind::CEsfera, {"0", "0"}, "0,000", "0,000"},
-        ResultCase{"Cilindro", SolidKind::Cilindro, {"0", "0"}, "0,000", "0,000"},
-        ResultCase{"Cone", SolidKind::Cone, {"0", "0"}, "0,000", "0,000"},
-        ResultCase{"TCone", SolidKind::TCone, {"0", "0", "0"}, "0,000", "0,000"},
-        ResultCase{"Cubo", SolidKind::Cubo, {"0"}, "0,000", "0,000"},
-        ResultCase{"Cunha", SolidKind::Cunha, {"0", "0", "0"}, "0,000", "0,000"},
-        ResultCase{"Esfera", SolidKind::Esfera, {"0"}, "0,000", "0,000"},
-        ResultCase{"Par", SolidKind::Par, {"0", "0", "0"}, "0,000", "0,000"},
-        ResultCase{"PiR", SolidKind::PiR, {"0", "0", "0"}, "0,000", "0,000"},
-        ResultCase{"PiT", SolidKind::PiT, {"0", "0", "0"}, "0,000", "0,000"},
-        ResultCase{"To", SolidKind::To, {"0", "0"}, "0,000", "0,000"}),
+    ::testing::Values(ResultCase{"CEsfera", SolidKind::CEsfera, {"0", "0"}, "0,000", "0,000"},
+                      ResultCase{"Cilindro", SolidKind::Cilindro, {"0", "0"}, "0,000", "0,000"},
+                      ResultCase{"Cone", SolidKind::Cone, {"0", "0"}, "0,000", "0,000"},
+                      ResultCase{"TCone", SolidKind::TCone, {"0", "0", "0"}, "0,000", "0,000"},
+                      ResultCase{"Cubo", SolidKind::Cubo, {"0"}, "0,000", "0,000"},
+                      ResultCase{"Cunha", SolidKind::Cunha, {"0", "0", "0"}, "0,000", "0,000"},
+                      ResultCase{"Esfera", SolidKind::Esfera, {"0"}, "0,000", "0,000"},
+                      ResultCase{"Par", SolidKind::Par, {"0", "0", "0"}, "0,000", "0,000"},
+                      ResultCase{"PiR", SolidKind::PiR, {"0", "0", "0"}, "0,000", "0,000"},
+                      ResultCase{"PiT", SolidKind::PiT, {"0", "0", "0"}, "0,000", "0,000"},
+                      ResultCase{"To", SolidKind::To, {"0", "0"}, "0,000", "0,000"}),
     NameOfCase);
 
 // Computed with 60-digit arithmetic from the plain formulas, none near a tie at the third
@@ -131,8 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{"Cone", SolidKind::Cone, {"3", "7"}, "16,493", "40,804"},
         ResultCase{"FlatCone", SolidKind::Cone, {"12,5", "0,4"}, "16,362", "245,688"},
         ResultCase{"TCone", SolidKind::TCone, {"10", "6", "4"}, "205,251", "219,211"},
-        ResultCase{"TConeFractions", SolidKind::TCone, {"8", "2,5", "3,3"}, "77,970",
-                   "126,024"},
+        ResultCase{"TConeFractions", SolidKind::TCone, {"8", "2,5", "3,3"}, "77,970", "126,024"},
         ResultCase{"Cubo", SolidKind::Cubo, {"2,5"}, "15,625", "37,500"},
         ResultCase{"Cunha", SolidKind::Cunha, {"2", "7", "3,5"}, "24,500", "73,718"},
         ResultCase{"Esfera", SolidKind::Esfera, {"3,7"}, "26,522", "43,008"},
@@ -146,30 +143,56 @@ INSTANTIATE_TEST_SUITE_P(
 // Large results whose last digits depend on the terms being formed in extended precision
 // and rounded once: found and computed with exact rational arithmetic
 // (tests/calc/derive_fixtures.py). Double terms would end in 594, 500, 516 and 281.
-INSTANTIATE_TEST_SUITE_P(
-    ExtendedPrecision, ComputesSolid,
-    ::testing::Values(ResultCase{"Cube", SolidKind::Cubo, {"63132,998"},
-                                 "251.633.952.658.983,625", "23.914.652.618,808"},
-                      ResultCase{"Cube2", SolidKind::Cubo, {"79491,271"},
-                                 "502.294.384.785.197,438", "37.913.172.991,173"},
-                      ResultCase{"Cylinder", SolidKind::Cilindro, {"49837,074", "51372,471"},
-                                 "100.213.310.670.993,531", "11.944.714.180,304"},
-                      ResultCase{"Cylinder2", SolidKind::Cilindro, {"53134,976", "61360,5"},
-                                 "136.062.908.011.119,266", "14.677.682.770,464"}),
-    NameOfCase);
+INSTANTIATE_TEST_SUITE_P(ExtendedPrecision, ComputesSolid,
+                         ::testing::Values(ResultCase{"Cube",
+                                                      SolidKind::Cubo,
+                                                      {"63132,998"},
+                                                      "251.633.952.658.983,625",
+                                                      "23.914.652.618,808"},
+                                           ResultCase{"Cube2",
+                                                      SolidKind::Cubo,
+                                                      {"79491,271"},
+                                                      "502.294.384.785.197,438",
+                                                      "37.913.172.991,173"},
+                                           ResultCase{"Cylinder",
+                                                      SolidKind::Cilindro,
+                                                      {"49837,074", "51372,471"},
+                                                      "100.213.310.670.993,531",
+                                                      "11.944.714.180,304"},
+                                           ResultCase{"Cylinder2",
+                                                      SolidKind::Cilindro,
+                                                      {"53134,976", "61360,5"},
+                                                      "136.062.908.011.119,266",
+                                                      "14.677.682.770,464"}),
+                         NameOfCase);
 
 INSTANTIATE_TEST_SUITE_P(
     OtherSeparators, ComputesSolid,
-    ::testing::Values(ResultCase{"FullStopBox", SolidKind::Par, {"0.25", "0.25", "1"}, "0.063",
-                                 "1.125", kEnglish},
-                      ResultCase{"FullStopCube", SolidKind::Cubo, {"10"}, "1,000.000", "600.000",
-                                 kEnglish},
-                      ResultCase{"MultiByteBox", SolidKind::Par,
-                                 {"0\xd9\xab" "25", "0\xd9\xab" "25", "1"},
-                                 "0\xd9\xab" "063", "1\xd9\xab" "125", kMultiByte},
-                      ResultCase{"MultiByteCube", SolidKind::Cubo, {"10"},
-                                 "1\xe2\x80\xaf" "000\xd9\xab" "000", "600\xd9\xab" "000",
-                                 kMultiByte}),
+    ::testing::Values(
+        ResultCase{
+            "FullStopBox", SolidKind::Par, {"0.25", "0.25", "1"}, "0.063", "1.125", kEnglish},
+        ResultCase{"FullStopCube", SolidKind::Cubo, {"10"}, "1,000.000", "600.000", kEnglish},
+        ResultCase{"MultiByteBox",
+                   SolidKind::Par,
+                   {"0\xd9\xab"
+                    "25",
+                    "0\xd9\xab"
+                    "25",
+                    "1"},
+                   "0\xd9\xab"
+                   "063",
+                   "1\xd9\xab"
+                   "125",
+                   kMultiByte},
+        ResultCase{"MultiByteCube",
+                   SolidKind::Cubo,
+                   {"10"},
+                   "1\xe2\x80\xaf"
+                   "000\xd9\xab"
+                   "000",
+                   "600\xd9\xab"
+                   "000",
+                   kMultiByte}),
     NameOfCase);
 
 enum class Failure { Input, Conversion, Overflow };
@@ -183,7 +206,9 @@ struct FailureCase {
     int field = -1;  // for Input failures
 };
 
-void PrintTo(const FailureCase& c, std::ostream* os) { *os << Solid(c.kind).suffix; }
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << Solid(c.kind).suffix;
+}
 
 class RefusesSolid : public ::testing::TestWithParam<FailureCase> {};
 
@@ -218,39 +243,67 @@ INSTANTIATE_TEST_SUITE_P(
     Checks, RefusesSolid,
     ::testing::Values(
         FailureCase{"SecondEmpty", SolidKind::Cilindro, {"2", ""}, Failure::Input, kRequired, 1},
-        FailureCase{"BothEmptyNamesFirst", SolidKind::Cilindro, {"", ""}, Failure::Input,
-                    kRequired, 0},
+        FailureCase{
+            "BothEmptyNamesFirst", SolidKind::Cilindro, {"", ""}, Failure::Input, kRequired, 0},
         FailureCase{"FirstEmpty", SolidKind::Cilindro, {"", "3"}, Failure::Input, kRequired, 0},
         FailureCase{"ThirdEmpty", SolidKind::Par, {"1", "2", ""}, Failure::Input, kRequired, 2},
-        FailureCase{"SpaceIsNotEmpty", SolidKind::Cubo, {" "}, Failure::Conversion,
-                    NotANumber(" ")},
-        FailureCase{"EmptyBeforeConversion", SolidKind::CEsfera, {"1,,5", ""}, Failure::Input,
-                    kRequired, 1},
-        FailureCase{"EmptyBeforeConstraint", SolidKind::TCone, {"3", "4", ""}, Failure::Input,
-                    kRequired, 2},
-        FailureCase{"Unreadable", SolidKind::CEsfera, {"1,,5", "2"}, Failure::Conversion,
+        FailureCase{
+            "SpaceIsNotEmpty", SolidKind::Cubo, {" "}, Failure::Conversion, NotANumber(" ")},
+        FailureCase{"EmptyBeforeConversion",
+                    SolidKind::CEsfera,
+                    {"1,,5", ""},
+                    Failure::Input,
+                    kRequired,
+                    1},
+        FailureCase{"EmptyBeforeConstraint",
+                    SolidKind::TCone,
+                    {"3", "4", ""},
+                    Failure::Input,
+                    kRequired,
+                    2},
+        FailureCase{"Unreadable",
+                    SolidKind::CEsfera,
+                    {"1,,5", "2"},
+                    Failure::Conversion,
                     NotANumber("1,,5")},
-        FailureCase{"FirstUnreadableInOrder", SolidKind::Par, {"1", "x", "1E400"},
-                    Failure::Conversion, NotANumber("x")},
-        FailureCase{"OverflowingInputFirst", SolidKind::Par, {"1E400", "x", "1"},
-                    Failure::Overflow, kOverflow},
-        FailureCase{"ConversionBeforeConstraint", SolidKind::TCone, {"3", "4", "x"},
-                    Failure::Conversion, NotANumber("x")},
-        FailureCase{"CapTooHigh", SolidKind::CEsfera, {"4", "2,001"}, Failure::Input,
-                    kCapHeight, 0},
-        FailureCase{"FrustumInverted", SolidKind::TCone, {"3", "4", "5"}, Failure::Input,
-                    kDiameterOrder, 0},
-        FailureCase{"TorusInverted", SolidKind::To, {"2", "3"}, Failure::Input, kDiameterOrder,
-                    0},
-        FailureCase{"VolumeBeyondDouble", SolidKind::Cubo, {"1E103"}, Failure::Overflow,
+        FailureCase{"FirstUnreadableInOrder",
+                    SolidKind::Par,
+                    {"1", "x", "1E400"},
+                    Failure::Conversion,
+                    NotANumber("x")},
+        FailureCase{"OverflowingInputFirst",
+                    SolidKind::Par,
+                    {"1E400", "x", "1"},
+                    Failure::Overflow,
                     kOverflow},
+        FailureCase{"ConversionBeforeConstraint",
+                    SolidKind::TCone,
+                    {"3", "4", "x"},
+                    Failure::Conversion,
+                    NotANumber("x")},
+        FailureCase{
+            "CapTooHigh", SolidKind::CEsfera, {"4", "2,001"}, Failure::Input, kCapHeight, 0},
+        FailureCase{"FrustumInverted",
+                    SolidKind::TCone,
+                    {"3", "4", "5"},
+                    Failure::Input,
+                    kDiameterOrder,
+                    0},
+        FailureCase{"TorusInverted", SolidKind::To, {"2", "3"}, Failure::Input, kDiameterOrder, 0},
+        FailureCase{"VolumeBeyondDouble", SolidKind::Cubo, {"1E103"}, Failure::Overflow, kOverflow},
         // A volume of 10^200 that could be written, with a surface beyond the double range.
-        FailureCase{"SurfaceBeyondDouble", SolidKind::Par, {"1E200", "1E-200", "1E200"},
-                    Failure::Overflow, kOverflow},
-        FailureCase{"VolumeBeyondSurfaceWithin", SolidKind::Par, {"1E103", "1E103", "1E103"},
-                    Failure::Overflow, kOverflow},
-        FailureCase{"TorusBeyondDouble", SolidKind::To, {"1E300", "1E10"}, Failure::Overflow,
-                    kOverflow}),
+        FailureCase{"SurfaceBeyondDouble",
+                    SolidKind::Par,
+                    {"1E200", "1E-200", "1E200"},
+                    Failure::Overflow,
+                    kOverflow},
+        FailureCase{"VolumeBeyondSurfaceWithin",
+                    SolidKind::Par,
+                    {"1E103", "1E103", "1E103"},
+                    Failure::Overflow,
+                    kOverflow},
+        FailureCase{
+            "TorusBeyondDouble", SolidKind::To, {"1E300", "1E10"}, Failure::Overflow, kOverflow}),
     NameOfCase);
 
 TEST(ComputeSolidArguments, RefusesAWrongNumberOfInputs) {
@@ -292,7 +345,9 @@ std::vector<PlainSolid> PlainSolids() {
                               pi * (R * R + r * r) + pi * (R + r) * slant};
          }},
         {SolidKind::Cubo,
-         [](const auto& v) { return std::pair{std::pow(v[0], 3), 6 * v[0] * v[0]}; }},
+         [](const auto& v) {
+             return std::pair{std::pow(v[0], 3), 6 * v[0] * v[0]};
+         }},
         {SolidKind::Cunha,
          [](const auto& v) {
              const double A = v[0], B = v[1], C = v[2];
