@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "DisplayModes.h"
 #include "Services.h"
+#include "TerminationSignals.h"
 #include "UEntrada.h"
 #include "UFuncao.h"
 #include "USelecao.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.quorvane.Solidos"));
     // The program ends when the intro window or the home window closes, not with the last
     // window on the screen.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -21,6 +23,12 @@ int main(int argc, char* argv[]) {
     forms::Services services{dialogs, *display, links, &app::LaunchCalculator};
 
     forms::TFormEntrada intro(services);
+    // Told to stop (SIGTERM, SIGINT, SIGHUP), the program ends through the intro window's close,
+    // which puts the display mode back: X keeps a switched mode after its client is gone.
+    platform::OnTerminationSignal(&intro, [&intro] {
+        intro.FormClose();
+        QCoreApplication::exit(0);
+    });
     forms::TFormSelecao home(services, intro);
     forms::TFormVolume solids(services);
     intro.setHomeWindow(&home);

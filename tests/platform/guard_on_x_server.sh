@@ -1,0 +1,159 @@
+#!/bin/bash
+# The display resolution guard of the real program on a real X server (see x_server.sh),
+# driven with xdotool as a user would, one way through per run:
+#   close-home    "&Yes" (after Esc, which does nothing), then the home window is closed
+#   close-intro   "&Yes", then the intro window is closed
+#   dismissed     the question is closed without an answer
+#   missing-mode  "&Yes", but the output has no 1024x768 mode
+#   fits          the screen is 1280x768 already: no question
+#   signal-TERM, signal-INT, signal-HUP   "&Yes", then the signal
+# Usage: guard_on_x_server.sh WAY PROGRAM CLOSE-WINDOW-TOOL
+set -uo pipefail
+way=$1 program=$2 close_window=$3
+source "$(dirname "$0")/x_server.sh"
+command -v xdotool >/dev/null || fail "xdotool is missing (Debian package: xdotool)"
+
+program_pid=
+stop_program() {
+    if [[ -n "$program_pid" ]] && kill -0 "$program_pid" 2>/dev/null; then
+        kill -KILL "$program_pid" 2>/dev/null
+        wait "$program_pid" 2>/dev/null
+    fi
+    program_pid=
+}
+
+start_x_server
+trap 'stop_program; stop_x_server' EXIT
+export QT_QPA_PLATFORM=xcb
+
+# The visible windows titled exactly $1, waited for until there are ${2:-1} of them.
+windows_titled() {
+    local title=$1 count=${2:-1} tries found
+    for ((tries = 0; tries < 100; ++tries)); do
+        found=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null)
+        if (($(grep -c . <<<"$found") >= count)); then
+            echo "$found"
+            return 0
+        fi
+        kill -0 "$program_pid" 2>/dev/null || fail "the program ended while waiting for \"$title\""
+        sleep 0.1
+    done
+    fail "no window \"$title\" came up"
+}
+
+# The program's exit status, once it has ended on its own within ten seconds.
+program_ends() {
+    local tries
+    for ((tries = 0; tries < 100; ++tries)); do
+        if ! kill -0 "$program_pid" 2>/dev/null; then
+            wait "$program_pid"
+            local status=$?
+            program_pid=
+            return "$status"
+        fi
+        sleep 0.1
+    done
+    fail "the program did not end"
+}
+
+expect_size() {
+    [[ "$(screen_size)" == "$1" && "$(primary_size)" == "$1" ]] ||
+        fail "expected the display at $1, xrandr says: $(xrandr --current | head -n 2)"
+}
+
+expect_untouched() {
+    [[ "$(xrandr --current)" == "$before" ]] ||
+        fail "the display changed: $(xrandr --current | head -n 2)"
+}
+
+# The intro window: the one of the program's windows titled "Quorvane" that is 691 wide.
+intro_window() {
+    local window
+    for window in $(windows_titled Quorvane); do
+        [[ "$(xdotool getwindowgeometry "$window")" == *"Geometry: 691x"* ]] && echo "$window"
+    done
+}
+
+question() {
+    local box
+    box=$(windows_titled Solidos)
+    xdotool windowfocus --sync "$box" || fail "cannot focus the question"
+    echo "$box"
+}
+
+answer_yes() {
+    xdotool key Return
+    windows_titled Quorvane >/dev/null
+    expect_size 1024x768
+}
+
+run_program() {
+    "$program" &
+    program_pid=$!
+}
+
+case "$way" in
+fits | close-home | close-intro | dismissed | signal-*) ;;
+missing-mode) xrandr --delmode "$X_OUTPUT" 1024x768 || fail "xrandr --delmode" ;;
+*) fail "unknown way: $way" ;;
+esac
+[[ "$way" == fits ]] && { xrandr --output "$X_OUTPUT" --mode 1280x768 || fail "xrandr --mode"; }
+before=$(xrandr --current)
+start_size=$(primary_size)
+run_program
+
+case "$way" in
+fits)
+    intro=$(intro_window)
+    [[ -n "$intro" ]] || fail "no intro window"
+    [[ -z "$(xdotool search --onlyvisible --name '^Solidos$')" ]] || fail "a question came up"
+    expect_untouched
+    "$close_window" "$intro"
+    program_ends || fail "the program ended with status $?"
+    expect_untouched
+    ;;
+close-home)
+    box=$(question)
+    xdotool key Escape
+    sleep 0.5
+    xdotool search --onlyvisible --name '^Solidos$' | grep -qx "$box" || fail "Esc answered the question"
+    expect_untouched
+    answer_yes
+    intro=$(intro_window)
+    xdotool windowfocus --sync "$intro" || fail "cannot focus the intro window"
+    xdotool key space # "Avançar": the loading animation, then the home window
+    home=""
+    for window in $(windows_titled Quorvane 2); do [[ "$window" != "$intro" ]] && home=$window; done
+    [[ -n "$home" ]] || fail "no home window"
+    "$close_window" "$home"
+    program_ends || fail "the program ended with status $?"
+    expect_size "$start_size"
+    ;;
+close-intro)
+    question >/dev/null
+    answer_yes
+    "$close_window" "$(intro_window)"
+    program_ends || fail "the program ended with status $?"
+    expect_size "$start_size"
+    ;;
+dismissed)
+    box=$(question)
+    "$close_window" "$box"
+    program_ends || fail "the program ended with status $?"
+    expect_untouched
+    ;;
+missing-mode)
+    question >/dev/null
+    xdotool key Return
+    program_ends || fail "the program ended with status $?"
+    expect_untouched
+    ;;
+signal-*)
+    question >/dev/null
+    answer_yes
+    kill -s "${way#signal-}" "$program_pid"
+    program_ends || fail "the program ended with status $?"
+    expect_size "$start_size"
+    ;;
+esac
+echo "PASS: $way"
