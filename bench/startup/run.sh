@@ -1,0 +1,154 @@
+#!/usr/bin/env bash
+# Start-up time and peak memory of the program beside a bare Qt Widgets window, and the length
+# of the intro window's loading animation, on an X server of its own (Xvfb, 1024x768x24).
+#   bench/startup/run.sh <build dir> [rounds]
+# The build dir must hold a Release build with the targets Solidos, bare_window, startup_probe,
+# startup_stages and animation_bench; this script builds nothing.
+set -euo pipefail
+
+if (($# < 1)); then
+  echo "usage: $0 <build dir> [rounds]" >&2
+  exit 2
+fi
+build=$(realpath "$1")
+rounds=${2:-20}
+program=$build/app/Solidos
+bare=$build/bench/startup/bare_window
+probe=$build/bench/startup/startup_probe
+stages=$build/bench/startup/startup_stages
+animation=$build/bench/startup/animation_bench
+for file in "$program" "$bare" "$probe" "$stages" "$animation"; do
+  [[ -x $file ]] || { echo "missing $file: build it first" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb=
+stop() {
+  if [[ -n $xvfb ]]; then
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap stop EXIT
+trap 'exit 130' INT TERM
+
+# A black root (-br), so that the probe can tell a painted window from an unpainted one; the
+# server picks a free display number and writes it to the pipe.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -br -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+exec 3>&-
+for _ in $(seq 100); do
+  [[ -s $work/display ]] && break
+  sleep 0.05
+done
+[[ -s $work/display ]] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=:$(head -n1 "$work/display")
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY SESSION_MANAGER
+
+echo "machine: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), $(nproc) cores"
+echo "Qt: $(dpkg-query -W -f='${Version}' libqt6widgets6 2>/dev/null || echo unknown)," \
+  "build type: $(grep -m1 '^CMAKE_BUILD_TYPE:' "$build/CMakeCache.txt" | cut -d= -f2)"
+echo "X server: Xvfb $DISPLAY 1024x768x24, rounds: $rounds"
+echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
+
+# A run that fails leaves no line and is not counted; the messages say why.
+run_bare() { "$probe" --name Bare -- "$bare" 2>>"$work/stderr" >>"$work/bare" || true; }
+run_program() {
+  "$probe" --name Quorvane -- "$program" 2>>"$work/stderr" >>"$work/program" || true
+}
+
+: >"$work/bare"
+: >"$work/program"
+# One warm-up of each, not counted: it fills the page and font caches.
+"$probe" --name Bare -- "$bare" >/dev/null 2>>"$work/stderr" || true
+"$probe" --name Quorvane -- "$program" >/dev/null 2>>"$work/stderr" || true
+for round in $(seq "$rounds"); do
+  if ((round % 2)); then run_bare; run_program; else run_program; run_bare; fi
+done
+
+# Prints "median min q1 q3 max" of one figure over the runs in a file, leaving out unknowns (-1).
+summary() {
+  sed -n "s/.*\\b$2=\\([0-9][0-9.]*\\).*/\\1/p" "$1" | sort -g | awk '
+    { v[NR] = $1 }
+    END {
+      median = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+      printf "%s %s %s %s %s\n", median, v[1], v[int((NR + 3) / 4)], v[int((3 * NR + 3) / 4)], v[NR]
+    }'
+}
+
+echo
+echo "runs counted: bare window $(wc -l <"$work/bare"), Solidos $(wc -l <"$work/program")"
+printf '%-28s %10s %10s %10s %10s %10s\n' "figure" median min q1 q3 max
+for figure in mapped_ms painted_ms cpu_ms runq_ms vmhwm_kb maxrss_kb; do
+  for who in bare program; do
+    read -r median min q1 q3 max < <(summary "$work/$who" "$figure")
+    label="$figure, $([[ $who == bare ]] && echo "bare window" || echo Solidos)"
+    printf '%-28s %10s %10s %10s %10s %10s\n' "$label" "$median" "$min" "$q1" "$q3" "$max"
+  done
+done
+
+read -r bare_mapped _ < <(summary "$work/bare" mapped_ms)
+read -r program_mapped _ < <(summary "$work/program" mapped_ms)
+read -r bare_painted _ < <(summary "$work/bare" painted_ms)
+read -r program_painted _ < <(summary "$work/program" painted_ms)
+read -r bare_cpu _ < <(summary "$work/bare" cpu_ms)
+read -r program_cpu _ < <(summary "$work/program" cpu_ms)
+read -r bare_memory _ < <(summary "$work/bare" vmhwm_kb)
+read -r program_memory _ < <(summary "$work/program" vmhwm_kb)
+echo
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
+awk -v b="$bare_mapped" -v p="$program_mapped" -v bp="$bare_painted" -v pp="$program_painted" \
+  -v bc="$bare_cpu" -v pc="$program_cpu" -v bm="$bare_memory" -v pm="$program_memory" 'BEGIN {
+    ratio = p / b
+    printf "start-up (mapped): %.1f ms vs %.1f ms = %.2fx the bare window (target 1.3x): %s\n",
+      p, b, ratio, ratio <= 1.3 ? "met" : "MISSED"
+    printf "start-up (painted): %.1f ms vs %.1f ms = %.2fx the bare window\n", pp, bp, pp / bp
+    printf "processor time to the mapping: %.1f ms vs %.1f ms = %.2fx the bare window\n",
+      pc, bc, pc / bc
+    extra = (pm - bm) / 1024
+    printf "peak memory: %.1f MB vs %.1f MB = %+.1f MB over the bare window (target 15 MB): %s\n",
+      pm / 1024, bm / 1024, extra, extra <= 15 ? "met" : "MISSED"
+  }'
+
+echo
+echo "where the program's start-up goes: medians over 5 runs of its entry with time stamps"
+echo "(ms since the process was started; processor time used by then)"
+for _ in 1 2 3 4 5; do
+  "$probe" --name Quorvane --settle-ms 200 -- "$stages" 2>&1 >/dev/null | grep '^stage' || true
+done | awk '
+  {
+    step = $2; for (i = 3; $i != "" && $(i + 1) != "ms,"; ++i) step = step " " $i
+    if (!(step in count)) order[++steps] = step
+    wall[step, ++count[step]] = $(i); cpu[step, count[step]] = $(i + 3)
+  }
+  function median(table, step, n,    i, j, t, v) {
+    for (i = 1; i <= n; ++i) v[i] = table[step, i]
+    for (i = 2; i <= n; ++i) for (j = i; j > 1 && v[j - 1] > v[j]; --j) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
+    return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
+  }
+  END {
+    for (s = 1; s <= steps; ++s)
+      printf "  %-26s %8.1f ms   processor %6.1f ms\n", order[s],
+        median(wall, order[s], count[order[s]]), median(cpu, order[s], count[order[s]])
+  }'
+
+echo
+echo "loading animation, timed inside the program (std::chrono around MediaPlayer1Notify):"
+"$animation" 5 2>>"$work/stderr"
+
+echo
+echo "loading animation, from outside: xdotool clicks \"Avançar\" until the home window is mapped:"
+for _ in 1 2 3; do
+  # The button's centre: panel at (1, 2), button at (289, 536), 110 x 27.
+  "$probe" --name Quorvane --settle-ms 500 --click 345,551 -- "$program" 2>>"$work/stderr" |
+    sed -n 's/.*\(click_ms=[0-9.]*\) \(xdotool_ms=[0-9.]*\).*/  \1 (\2)/p'
+done
+
+if [[ -s $work/stderr ]]; then
+  echo
+  echo "messages from the programs (first lines):"
+  sort "$work/stderr" | uniq -c | sort -rn | head -n 10
+fi
