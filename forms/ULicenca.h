@@ -15,12 +15,12 @@ class TFormLicenca : public ModalWindow {
 public:
     explicit TFormLicenca(Dialogs& dialogs);
 
-    void ToolButton2Click();
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void ToolButton2Click();
+
     Dialogs& dialogs_;
     QToolBar* ToolBar1;
     QToolButton* ToolButton2;
