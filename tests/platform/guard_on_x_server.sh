@@ -7,6 +7,9 @@
 #   missing-mode  "&Yes", but the output has no 1024x768 mode
 #   fits          the screen is 1280x768 already: no question
 #   signal-TERM, signal-INT, signal-HUP   "&Yes", then the signal
+#   signal-home   "&Yes", "Avançar", then SIGTERM while the home window is up
+#   two-monitors  "&Yes" on an X screen of two monitors, then the intro window is closed:
+#                 only the primary monitor changes, and the other keeps its place
 # Usage: guard_on_x_server.sh WAY PROGRAM CLOSE-WINDOW-TOOL
 set -uo pipefail
 way=$1 program=$2 close_window=$3
@@ -22,7 +25,11 @@ stop_program() {
     program_pid=
 }
 
-start_x_server
+if [[ "$way" == two-monitors ]]; then
+    start_two_monitor_x_server
+else
+    start_x_server
+fi
 trap 'stop_program; stop_x_server' EXIT
 export QT_QPA_PLATFORM=xcb
 
@@ -84,7 +91,25 @@ question() {
 answer_yes() {
     xdotool key Return
     windows_titled Quorvane >/dev/null
-    expect_size 1024x768
+    [[ "$way" == two-monitors ]] || expect_size 1024x768
+}
+
+# "Avançar" on the intro window: the loading animation, then the home window, whose id it prints.
+open_home() {
+    local intro window home=""
+    intro=$(intro_window)
+    xdotool windowfocus --sync "$intro" || fail "cannot focus the intro window"
+    xdotool key space
+    for window in $(windows_titled Quorvane 2); do [[ "$window" != "$intro" ]] && home=$window; done
+    [[ -n "$home" ]] || fail "no home window"
+    echo "$home"
+}
+
+expect_monitors() {
+    [[ "$(output_geometry DUMMY0)" == "$1" && "$(output_geometry DUMMY1)" == "$2" &&
+        "$(screen_size)" == "$3" ]] ||
+        fail "expected DUMMY0 at $1, DUMMY1 at $2 on a screen of $3; xrandr says:
+$(xrandr --current | grep -E '^Screen|^DUMMY[01] ')"
 }
 
 run_program() {
@@ -93,7 +118,7 @@ run_program() {
 }
 
 case "$way" in
-fits | close-home | close-intro | dismissed | signal-*) ;;
+fits | close-home | close-intro | dismissed | signal-* | two-monitors) ;;
 missing-mode) xrandr --delmode "$X_OUTPUT" 1024x768 || fail "xrandr --delmode" ;;
 *) fail "unknown way: $way" ;;
 esac
@@ -119,13 +144,7 @@ close-home)
     xdotool search --onlyvisible --name '^Solidos$' | grep -qx "$box" || fail "Esc answered the question"
     expect_untouched
     answer_yes
-    intro=$(intro_window)
-    xdotool windowfocus --sync "$intro" || fail "cannot focus the intro window"
-    xdotool key space # "Avançar": the loading animation, then the home window
-    home=""
-    for window in $(windows_titled Quorvane 2); do [[ "$window" != "$intro" ]] && home=$window; done
-    [[ -n "$home" ]] || fail "no home window"
-    "$close_window" "$home"
+    "$close_window" "$(open_home)"
     program_ends || fail "the program ended with status $?"
     expect_size "$start_size"
     ;;
@@ -148,12 +167,32 @@ missing-mode)
     program_ends || fail "the program ended with status $?"
     expect_untouched
     ;;
+signal-home)
+    question >/dev/null
+    answer_yes
+    open_home >/dev/null
+    kill -s TERM "$program_pid"
+    program_ends || fail "the program ended with status $?"
+    expect_size "$start_size"
+    ;;
 signal-*)
     question >/dev/null
     answer_yes
     kill -s "${way#signal-}" "$program_pid"
     program_ends || fail "the program ended with status $?"
     expect_size "$start_size"
+    ;;
+two-monitors)
+    box=$(question)
+    # Centred on the primary monitor.
+    eval "$(xdotool getwindowgeometry --shell "$box")"
+    ((X + WIDTH / 2 - 1920 <= 1 && 1920 - X - WIDTH / 2 <= 1)) ||
+        fail "the question is not centred on the primary monitor: $X+$WIDTH"
+    answer_yes
+    expect_monitors 1024x768+1280+0 1280x720+0+0 2304x768
+    "$close_window" "$(intro_window)"
+    program_ends || fail "the program ended with status $?"
+    expect_monitors 1280x1024+1280+0 1280x720+0+0 2560x1024
     ;;
 esac
 echo "PASS: $way"
