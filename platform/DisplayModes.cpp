@@ -4,8 +4,12 @@
 #include <QScreen>
 
 #if defined(Q_OS_WIN)
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
+#endif
 #include <windows.h>
 #elif defined(SOLIDOS_XRANDR)
 #include "XRandrDisplayModes.h"
@@ -26,7 +30,7 @@ public:
     // the width and height, so nothing else is asked to change; no flags: not stored.
     bool ChangeDisplayResolution(quint16 width, quint16 height) override {
         DEVMODEA mode{};
-        mode.dmSize = sizeof(mode);
+        mode.dmSize = static_cast<WORD>(sizeof(mode));
         if (!EnumDisplaySettingsA(nullptr, 0, &mode)) return false;
         mode.dmFields = DM_PELSWIDTH | DM_PELSHEIGHT;
         mode.dmPelsWidth = width;
