@@ -3,7 +3,7 @@
 # of the intro window's loading animation, on an X server of its own (Xvfb, 1024x768x24).
 #   bench/startup/run.sh <build dir> [rounds]
 # The build dir must hold a Release build with the targets Solidos, bare_window, startup_probe,
-# startup_stages and animation_bench; this script builds nothing.
+# startup_stages, startup_parts and animation_bench; this script builds nothing.
 set -euo pipefail
 
 if (($# < 1)); then
@@ -16,8 +16,9 @@ program=$build/app/Solidos
 bare=$build/bench/startup/bare_window
 probe=$build/bench/startup/startup_probe
 stages=$build/bench/startup/startup_stages
+parts=$build/bench/startup/startup_parts
 animation=$build/bench/startup/animation_bench
-for file in "$program" "$bare" "$probe" "$stages" "$animation"; do
+for file in "$program" "$bare" "$probe" "$stages" "$parts" "$animation"; do
   [[ -x $file ]] || { echo "missing $file: build it first" >&2; exit 1; }
 done
 
@@ -133,6 +134,23 @@ done | awk '
     for (s = 1; s <= steps; ++s)
       printf "  %-26s %8.1f ms   processor %6.1f ms\n", order[s],
         median(wall, order[s], count[order[s]]), median(cpu, order[s], count[order[s]])
+  }'
+
+echo
+echo "the same start-up piece by piece: processor time, medians over 5 runs"
+for _ in 1 2 3 4 5; do "$parts" 2>>"$work/stderr"; done | awk '
+  {
+    piece = $1; for (i = 2; i < NF - 1; ++i) piece = piece " " $i
+    if (!(piece in count)) order[++pieces] = piece
+    used[piece, ++count[piece]] = $(NF - 1)
+  }
+  END {
+    for (p = 1; p <= pieces; ++p) {
+      n = count[order[p]]
+      for (i = 1; i <= n; ++i) v[i] = used[order[p], i]
+      for (i = 2; i <= n; ++i) for (j = i; j > 1 && v[j - 1] > v[j]; --j) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
+      printf "  %-44s %6.1f ms\n", order[p], n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
+    }
   }'
 
 echo

@@ -151,8 +151,8 @@ public:
     }
 
     // Polls the window's centre until a pixel there is not black. None when nothing was
-    // painted within the timeout, or when the centre was not black when the window was mapped:
-    // then the server's root is not black and what is seen there is not the program's drawing.
+    // painted within the timeout, or when the centre was not black at the first look: then the
+    // program drew before this probe got the processor back, or the server's root is not black.
     std::optional<double> WaitForPaint(Window window, Clock::time_point start, int timeoutMs) {
         XWindowAttributes attributes;
         if (!XGetWindowAttributes(display_, window, &attributes)) return std::nullopt;
@@ -169,7 +169,8 @@ public:
             return black;
         };
         if (!centreIsBlack()) {
-            std::fprintf(stderr, "startup_probe: the window was not black when mapped\n");
+            std::fprintf(stderr, "startup_probe: \"%s\" was not black at the first look\n",
+                         name_.c_str());
             return std::nullopt;
         }
         const Clock::time_point polling = Clock::now();
