@@ -70,39 +70,50 @@ for round in $(seq "$rounds"); do
   if ((round % 2)); then run_bare; run_program; else run_program; run_bare; fi
 done
 
-# Prints "median min q1 q3 max" of one figure over the runs in a file, leaving out unknowns (-1).
-summary() {
-  sed -n "s/.*\\b$2=\\([0-9][0-9.]*\\).*/\\1/p" "$1" | sort -g | awk '
-    { v[NR] = $1 }
+# Reads lines "label<TAB>value[<TAB>value...]" and prints, for each label in the order first
+# seen, "label<TAB>median<TAB>min<TAB>q1<TAB>q3<TAB>max" for every column of values.
+statistics() {
+  awk -F'\t' '
+    {
+      if (!($1 in count)) { order[++labels] = $1; columns[$1] = NF - 1 }
+      ++count[$1]
+      for (c = 2; c <= NF; ++c) value[$1, c, count[$1]] = $c
+    }
     END {
-      median = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-      printf "%s %s %s %s %s\n", median, v[1], v[int((NR + 3) / 4)], v[int((3 * NR + 3) / 4)], v[NR]
+      for (l = 1; l <= labels; ++l) {
+        label = order[l]; n = count[label]; line = label
+        for (c = 2; c <= columns[label] + 1; ++c) {
+          for (i = 1; i <= n; ++i) v[i] = value[label, c, i]
+          for (i = 2; i <= n; ++i)
+            for (j = i; j > 1 && v[j - 1] > v[j]; --j) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
+          median = n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
+          line = line "\t" median "\t" v[1] "\t" v[int((n + 3) / 4)] "\t" v[int((3 * n + 3) / 4)] "\t" v[n]
+        }
+        print line
+      }
     }'
 }
 
+# One figure of every counted run, leaving out unknowns (-1), as "figure, who<TAB>value".
+figure() { sed -n "s/.*\\b$1=\\([0-9][0-9.]*\\).*/$1, $3\\t\\1/p" "$2"; }
+
+for name in mapped_ms painted_ms cpu_ms runq_ms vmhwm_kb maxrss_kb; do
+  figure "$name" "$work/bare" "bare window"
+  figure "$name" "$work/program" Solidos
+done | statistics >"$work/table"
+median() { awk -F'\t' -v label="$1" '$1 == label { print $2 }' "$work/table"; }
+
 echo
 echo "runs counted: bare window $(wc -l <"$work/bare"), Solidos $(wc -l <"$work/program")"
-printf '%-28s %10s %10s %10s %10s %10s\n' "figure" median min q1 q3 max
-for figure in mapped_ms painted_ms cpu_ms runq_ms vmhwm_kb maxrss_kb; do
-  for who in bare program; do
-    read -r median min q1 q3 max < <(summary "$work/$who" "$figure")
-    label="$figure, $([[ $who == bare ]] && echo "bare window" || echo Solidos)"
-    printf '%-28s %10s %10s %10s %10s %10s\n' "$label" "$median" "$min" "$q1" "$q3" "$max"
-  done
-done
+awk -F'\t' 'BEGIN { printf "%-28s %10s %10s %10s %10s %10s\n", "figure", "median", "min", "q1", "q3", "max" }
+  { printf "%-28s %10s %10s %10s %10s %10s\n", $1, $2, $3, $4, $5, $6 }' "$work/table"
 
-read -r bare_mapped _ < <(summary "$work/bare" mapped_ms)
-read -r program_mapped _ < <(summary "$work/program" mapped_ms)
-read -r bare_painted _ < <(summary "$work/bare" painted_ms)
-read -r program_painted _ < <(summary "$work/program" painted_ms)
-read -r bare_cpu _ < <(summary "$work/bare" cpu_ms)
-read -r program_cpu _ < <(summary "$work/program" cpu_ms)
-read -r bare_memory _ < <(summary "$work/bare" vmhwm_kb)
-read -r program_memory _ < <(summary "$work/program" vmhwm_kb)
 echo
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
-awk -v b="$bare_mapped" -v p="$program_mapped" -v bp="$bare_painted" -v pp="$program_painted" \
-  -v bc="$bare_cpu" -v pc="$program_cpu" -v bm="$bare_memory" -v pm="$program_memory" 'BEGIN {
+awk -v b="$(median "mapped_ms, bare window")" -v p="$(median "mapped_ms, Solidos")" \
+  -v bp="$(median "painted_ms, bare window")" -v pp="$(median "painted_ms, Solidos")" \
+  -v bc="$(median "cpu_ms, bare window")" -v pc="$(median "cpu_ms, Solidos")" \
+  -v bm="$(median "vmhwm_kb, bare window")" -v pm="$(median "vmhwm_kb, Solidos")" 'BEGIN {
     ratio = p / b
     printf "start-up (mapped): %.1f ms vs %.1f ms = %.2fx the bare window (target 1.3x): %s\n",
       p, b, ratio, ratio <= 1.3 ? "met" : "MISSED"
@@ -116,53 +127,28 @@ awk -v b="$bare_mapped" -v p="$program_mapped" -v bp="$bare_painted" -v pp="$pro
 
 echo
 echo "where the program's start-up goes: medians over 5 runs of its entry with time stamps"
-echo "(ms since the process was started; processor time used by then)"
+printf '  %-26s %10s %12s\n' "step" "since start" "processor"
 for _ in 1 2 3 4 5; do
-  "$probe" --name Quorvane --settle-ms 200 -- "$stages" 2>&1 >/dev/null | grep '^stage' || true
-done | awk '
-  {
-    step = $2; for (i = 3; $i != "" && $(i + 1) != "ms,"; ++i) step = step " " $i
-    if (!(step in count)) order[++steps] = step
-    wall[step, ++count[step]] = $(i); cpu[step, count[step]] = $(i + 3)
-  }
-  function median(table, step, n,    i, j, t, v) {
-    for (i = 1; i <= n; ++i) v[i] = table[step, i]
-    for (i = 2; i <= n; ++i) for (j = i; j > 1 && v[j - 1] > v[j]; --j) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
-    return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
-  }
-  END {
-    for (s = 1; s <= steps; ++s)
-      printf "  %-26s %8.1f ms   processor %6.1f ms\n", order[s],
-        median(wall, order[s], count[order[s]]), median(cpu, order[s], count[order[s]])
-  }'
+  "$probe" --name Quorvane --settle-ms 200 -- "$stages" 2>&1 >/dev/null |
+    sed -n 's/^stage \(.*[^ ]\) \+\([0-9][0-9.]*\) ms, processor \+\([0-9][0-9.]*\) ms$/\1\t\2\t\3/p' || true
+done | statistics | awk -F'\t' '{ printf "  %-26s %7.1f ms %9.1f ms\n", $1, $2, $7 }'
 
 echo
 echo "the same start-up piece by piece: processor time, medians over 5 runs"
-for _ in 1 2 3 4 5; do "$parts" 2>>"$work/stderr"; done | awk '
-  {
-    piece = $1; for (i = 2; i < NF - 1; ++i) piece = piece " " $i
-    if (!(piece in count)) order[++pieces] = piece
-    used[piece, ++count[piece]] = $(NF - 1)
-  }
-  END {
-    for (p = 1; p <= pieces; ++p) {
-      n = count[order[p]]
-      for (i = 1; i <= n; ++i) v[i] = used[order[p], i]
-      for (i = 2; i <= n; ++i) for (j = i; j > 1 && v[j - 1] > v[j]; --j) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
-      printf "  %-44s %6.1f ms\n", order[p], n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
-    }
-  }'
+for _ in 1 2 3 4 5; do
+  "$parts" 2>>"$work/stderr" | sed -n 's/^ *\(.*[^ ]\) \+\([0-9][0-9.]*\) ms$/\1\t\2/p' || true
+done | statistics | awk -F'\t' '{ printf "  %-44s %6.1f ms\n", $1, $2 }'
 
 echo
 echo "loading animation, timed inside the program (std::chrono around MediaPlayer1Notify):"
-"$animation" 5 2>>"$work/stderr"
+"$animation" 5 2>>"$work/stderr" || echo "  the animation could not be timed"
 
 echo
 echo "loading animation, from outside: xdotool clicks \"Avançar\" until the home window is mapped:"
 for _ in 1 2 3; do
   # The button's centre: panel at (1, 2), button at (289, 536), 110 x 27.
   "$probe" --name Quorvane --settle-ms 500 --click 345,551 -- "$program" 2>>"$work/stderr" |
-    sed -n 's/.*\(click_ms=[0-9.]*\) \(xdotool_ms=[0-9.]*\).*/  \1 (\2)/p'
+    sed -n 's/.*\(click_ms=[0-9.]*\) \(xdotool_ms=[0-9.]*\).*/  \1 (\2)/p' || true
 done
 
 if [[ -s $work/stderr ]]; then
