@@ -1,6 +1,7 @@
 #include "measure.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -80,36 +81,45 @@ EighteenDigits RoundToEighteenDigits(double magnitude) {
     return result;
 }
 
-// Adds one to a run of decimal digits; an empty run counts as 0.
-void AddOne(std::string& digits) {
-    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-        if (*it != '9') {
-            ++*it;
-            return;
+// Room for the most digits the writer handles: 21 (a thousandths count below 10^21) and a
+// carry in front.
+using DigitBuffer = std::array<char, 24>;
+
+// Adds one to the decimal digits [first, last), which have a free place before them; gives
+// back the new first digit.
+char* AddOne(char* first, char* last) {
+    for (char* digit = last; digit != first;) {
+        --digit;
+        if (*digit != '9') {
+            ++*digit;
+            return first;
         }
-        *it = '0';
+        *digit = '0';
     }
-    digits.insert(digits.begin(), '1');
+    *--first = '1';
+    return first;
 }
 
-// The digits of the magnitude in thousandths, after rounding at the third decimal. Empty
-// when the magnitude rounds to zero.
-std::string Thousandths(const EighteenDigits& rounded) {
+// The digits of the magnitude in thousandths, after rounding at the third decimal, without
+// leading zeros: empty when the magnitude rounds to zero.
+std::string_view Thousandths(const EighteenDigits& rounded, DigitBuffer& buffer) {
     const int kept = rounded.exponent + 4;  // significant digits down to the third decimal
-    std::string digits;
+    char* first = buffer.data() + 1;
+    char* last = first;
     if (kept >= 18) {
         // Every one of the 18 digits is kept; the places below them are written as 0.
-        digits.assign(rounded.digit, 18);
-        digits.append(static_cast<std::size_t>(kept - 18), '0');
+        last = std::copy_n(rounded.digit, 18, first);
+        last = std::fill_n(last, kept - 18, '0');
     } else if (kept >= 0) {
-        digits.assign(rounded.digit, static_cast<std::size_t>(kept));
+        last = std::copy_n(rounded.digit, kept, first);
         if (rounded.digit[kept] >= '5') {
-            AddOne(digits);
+            first = AddOne(first, last);
         }
     }
-    const auto firstNonZero = digits.find_first_not_of('0');
-    digits.erase(0, std::min(firstNonZero, digits.size()));
-    return digits;
+    while (first != last && *first == '0') {
+        ++first;
+    }
+    return {first, static_cast<std::size_t>(last - first)};
 }
 
 void AppendGrouped(std::string& out, std::string_view digits, const std::string& thousands) {
@@ -123,23 +133,26 @@ void AppendGrouped(std::string& out, std::string_view digits, const std::string&
 
 std::string PatternNotation(const EighteenDigits& rounded, bool negative,
                             const Separators& separators) {
-    std::string digits = Thousandths(rounded);
+    DigitBuffer buffer;
+    const std::string_view digits = Thousandths(rounded, buffer);
     if (digits.empty()) {
         return "0" + separators.decimal + "000";
     }
-    if (digits.size() < 4) {
-        digits.insert(0, 4 - digits.size(), '0');
-    }
-    const std::string_view all = digits;
+    const std::size_t integerDigits = digits.size() > 3 ? digits.size() - 3 : 0;
     std::string out;
-    out.reserve(digits.size() + digits.size() / 3 * separators.thousands.size() +
+    out.reserve(digits.size() + 1 + integerDigits / 3 * separators.thousands.size() +
                 separators.decimal.size() + 2);
     if (negative) {
         out += '(';
     }
-    AppendGrouped(out, all.substr(0, all.size() - 3), separators.thousands);
+    if (integerDigits == 0) {
+        out += '0';
+    } else {
+        AppendGrouped(out, digits.substr(0, integerDigits), separators.thousands);
+    }
     out += separators.decimal;
-    out += all.substr(all.size() - 3);
+    out.append(3 - (digits.size() - integerDigits), '0');
+    out += digits.substr(integerDigits);
     if (negative) {
         out += ')';
     }
@@ -150,7 +163,9 @@ std::string PatternNotation(const EighteenDigits& rounded, bool negative,
 // dropped: "1,5E20".
 std::string GeneralNotation(double magnitude, const EighteenDigits& rounded, bool negative,
                             const Separators& separators) {
-    std::string digits(rounded.digit, 15);
+    DigitBuffer buffer;
+    char* first = buffer.data() + 1;
+    char* last = std::copy_n(rounded.digit, 15, first);
     int exponent = rounded.exponent;
     bool roundUp = rounded.digit[15] >= '5';
     if (std::memcmp(rounded.digit + 15, "500", 3) == 0) {
@@ -162,13 +177,16 @@ std::string GeneralNotation(double magnitude, const EighteenDigits& rounded, boo
         roundUp = exact[16] >= '5';  // "d." then the 2nd to 15th digits, then the 16th
     }
     if (roundUp) {
-        AddOne(digits);
-        if (digits.size() > 15) {
-            digits.pop_back();
+        first = AddOne(first, last);
+        if (last - first > 15) {
+            --last;
             ++exponent;
         }
     }
-    digits.erase(digits.find_last_not_of('0') + 1);
+    while (last[-1] == '0') {
+        --last;
+    }
+    const std::string_view digits(first, static_cast<std::size_t>(last - first));
 
     std::string out;
     if (negative) {
@@ -177,7 +195,7 @@ std::string GeneralNotation(double magnitude, const EighteenDigits& rounded, boo
     out += digits[0];
     if (digits.size() > 1) {
         out += separators.decimal;
-        out.append(digits, 1);
+        out += digits.substr(1);
     }
     out += 'E';
     out += std::to_string(exponent);
