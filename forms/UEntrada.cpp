@@ -78,7 +78,7 @@ TFormEntrada::TFormEntrada(Services& services, QWidget* parent)
     connect(BitBtn1, &QPushButton::clicked, this,
             [this] { Guarded(services_.dialogs, [this] { BitBtn1Click(); }); });
 
-    CentreOnScreen(this);
+    KeepCentredOnScreen(this);
     FormCreate();
 }
 

@@ -141,7 +141,7 @@ TFormSelecao::TFormSelecao(Services& services, TFormEntrada& intro)
     bind(BtnVolume, &QPushButton::clicked, &TFormSelecao::BtnVolumeClick);
 
     resize(793, 570 + menuBar->sizeHint().height());
-    CentreOnScreen(this);
+    KeepCentredOnScreen(this);
 }
 
 void TFormSelecao::ShowModal() {

@@ -37,6 +37,13 @@ void CentreOnScreen(QWidget* window) {
     window->move(frame.topLeft());
 }
 
+void KeepCentredOnScreen(QWidget* window) {
+    CentreOnScreen(window);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        QObject::connect(screen, &QScreen::geometryChanged, window,
+                         [window] { CentreOnScreen(window); });
+}
+
 void SetProgramIcon(QWidget* window) {
     window->setWindowIcon(QIcon(QStringLiteral(":/icons/solidos.svg")));
 }

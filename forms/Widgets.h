@@ -19,6 +19,9 @@ W* Place(W* widget, int left, int top, int width, int height) {
 }
 
 void CentreOnScreen(QWidget* window);
+// Centres the window now and again whenever the primary screen changes size: a display
+// mode switched at start-up reaches Qt only after the window has been placed.
+void KeepCentredOnScreen(QWidget* window);
 
 // The program's icon, shown by every window.
 void SetProgramIcon(QWidget* window);

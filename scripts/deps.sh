@@ -11,11 +11,15 @@ packages=(
   # fonts: Liberation Sans serves "Arial"
   fonts-liberation2
   # a real X server with RandR, keys and screenshots for the window and display tests
-  xvfb xauth x11-xserver-utils x11-utils xdotool imagemagick
+  xvfb xauth x11-xserver-utils x11-utils xcvt xdotool imagemagick
+  # a second monitor on one X screen, for the display guard
+  xserver-xorg-core xserver-xorg-video-dummy
   # a real print server with a PDF printer for the printing test
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   # desktop integration checks and packaging
   desktop-file-utils appstream dpkg-dev file
+  # the first command on a machine with no display: a VNC server for its virtual display
+  x11vnc
 )
 
 missing=()
