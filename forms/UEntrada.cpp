@@ -4,10 +4,10 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
-#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSvgRenderer>
+#include <QSvgWidget>
 
 #include "ErrorGuard.h"
 #include "USelecao.h"
@@ -27,17 +27,6 @@ const char16_t kResolutionQuestion[] =
 
 bool Fits(QSize screen) { return screen.width() == kTargetWidth || screen.height() == kTargetHeight; }
 
-// The title card at its own size, drawn sharp on high-density screens.
-QPixmap TitleCard(qreal devicePixelRatio) {
-    QSvgRenderer renderer(QStringLiteral(":/titlecard.svg"));
-    QPixmap pixmap(renderer.defaultSize() * devicePixelRatio);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(Qt::black);
-    QPainter painter(&pixmap);
-    renderer.render(&painter, QRectF(QPointF(0, 0), renderer.defaultSize()));
-    return pixmap;
-}
-
 }  // namespace
 
 TFormEntrada::TFormEntrada(Services& services, QWidget* parent)
@@ -54,10 +43,14 @@ TFormEntrada::TFormEntrada(Services& services, QWidget* parent)
     auto* panel = Place(new QFrame(this), 1, 2, 688, 575);
     panel->setObjectName(QStringLiteral("Panel2"));
 
-    auto* image = Place(new QLabel(panel), 6, 5, 675, 513);
+    // The title card at its own size from the frame's top-left corner, drawn when painted.
+    auto* image = Place(new QWidget(panel), 6, 5, 675, 513);
     image->setObjectName(QStringLiteral("Image1"));
-    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    image->setPixmap(TitleCard(devicePixelRatioF()));
+    auto* card = new QSvgWidget(QStringLiteral(":/titlecard.svg"), image);
+    QSize cardSize = card->renderer()->defaultSize();
+    if (cardSize.width() > image->width() || cardSize.height() > image->height())
+        cardSize.scale(image->size(), Qt::KeepAspectRatio);
+    card->resize(cardSize);
 
     ProgressBar1 = Place(new QProgressBar(panel), 0, 512, 689, 17);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
