@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
-#include "Services.h"
+#include "QuietServices.h"
 #include "UEntrada.h"
 #include "ULicenca.h"
 #include "URequisitos.h"
@@ -16,20 +16,6 @@
 #include "UVolume.h"
 
 namespace {
-
-// A display that already has the size the windows are laid out for, and dialogs and links
-// that do nothing: a snapshot must not wait for an answer.
-struct QuietDisplay : platform::DisplayModes {
-    QSize currentSize() override { return {1024, 768}; }
-    bool ChangeDisplayResolution(quint16, quint16) override { return true; }
-};
-struct QuietDialogs : forms::Dialogs {
-    void showError(const QString&) override {}
-    bool askYes(const QString&) override { return false; }
-};
-struct QuietLinks : platform::LinkOpener {
-    void open(const QUrl&) override {}
-};
 
 bool Save(QWidget& window, const QDir& folder, const QString& name) {
     window.show();
@@ -55,10 +41,8 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    QuietDisplay display;
-    QuietDialogs dialogs;
-    QuietLinks links;
-    forms::Services services{dialogs, display, links, [] {}};
+    tools::QuietServices quiet;
+    forms::Services& services = quiet.services;
     forms::TFormEntrada intro(services);
     forms::TFormSelecao home(services, intro);
     forms::TFormVolume solids(services);
@@ -73,7 +57,7 @@ int main(int argc, char* argv[]) {
     forms::TFormUTVolume howTo;
     forms::TFormRequisitos requirements;
     forms::TFormVersao version;
-    forms::TFormLicenca licence(dialogs);
+    forms::TFormLicenca licence(quiet.dialogs);
 
     bool saved = Save(intro, folder, QStringLiteral("intro"));
     saved &= Save(home, folder, QStringLiteral("home"));

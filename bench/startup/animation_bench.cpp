@@ -11,24 +11,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "Services.h"
+#include "QuietServices.h"
 #include "UEntrada.h"
 
 namespace {
-
-// A display that already has the size the windows are laid out for; dialogs and links that
-// never wait for anyone.
-struct QuietDisplay : platform::DisplayModes {
-    QSize currentSize() override { return {1024, 768}; }
-    bool ChangeDisplayResolution(quint16, quint16) override { return true; }
-};
-struct QuietDialogs : forms::Dialogs {
-    void showError(const QString&) override {}
-    bool askYes(const QString&) override { return false; }
-};
-struct QuietLinks : platform::LinkOpener {
-    void open(const QUrl&) override {}
-};
 
 bool WaitUntilExposed(QWidget& window) {
     QElapsedTimer waited;
@@ -47,10 +33,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
 
-    QuietDisplay display;
-    QuietDialogs dialogs;
-    QuietLinks links;
-    forms::Services services{dialogs, display, links, [] {}};
+    tools::QuietServices quiet;
+    forms::Services& services = quiet.services;
     forms::TFormEntrada intro(services);
     intro.show();
     if (!WaitUntilExposed(intro)) {

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "Services.h"
+#include "QuietServices.h"
 #include "UEntrada.h"
 #include "USelecao.h"
 #include "UVolume.h"
@@ -31,18 +31,6 @@ void Time(const char* name, Piece piece) {
     std::printf("  %-44s %6.1f ms\n", name, ProcessorMs() - before);
 }
 
-struct QuietDisplay : platform::DisplayModes {
-    QSize currentSize() override { return {1024, 768}; }
-    bool ChangeDisplayResolution(quint16, quint16) override { return true; }
-};
-struct QuietDialogs : forms::Dialogs {
-    void showError(const QString&) override {}
-    bool askYes(const QString&) override { return false; }
-};
-struct QuietLinks : platform::LinkOpener {
-    void open(const QUrl&) override {}
-};
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -61,10 +49,8 @@ int main(int argc, char* argv[]) {
     Time("program icon: SVG drawn at 32 x 32",
          [] { QIcon(QStringLiteral(":/icons/solidos.svg")).pixmap(32, 32); });
 
-    QuietDisplay display;
-    QuietDialogs dialogs;
-    QuietLinks links;
-    forms::Services services{dialogs, display, links, [] {}};
+    tools::QuietServices quiet;
+    forms::Services& services = quiet.services;
     std::unique_ptr<forms::TFormEntrada> intro;
     std::unique_ptr<forms::TFormSelecao> home;
     std::unique_ptr<forms::TFormVolume> solids;
