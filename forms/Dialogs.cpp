@@ -4,7 +4,8 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QScreen>
+
+#include "Widgets.h"
 
 namespace forms {
 
@@ -41,11 +42,7 @@ protected:
     // Centred on the primary screen, the one whose size is in question.
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        CentreOnScreen(this);
     }
 };
 }  // namespace

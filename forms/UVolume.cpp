@@ -128,14 +128,8 @@ SolidPage::SolidPage(const calc::SolidInfo& info, QWidget* parent) : QWidget(par
                       QStringLiteral("Clique aqui para calcular"), 0, resultRow + 1);
     limpar = Button(this, QStringLiteral("Limpar") + suffix, QStringLiteral("Limpar"),
                     QStringLiteral("Clique aqui para limpar"), 1, resultRow + 1);
-
-    QWidget* previous = inputs.front();
-    for (std::size_t i = 1; i < inputs.size(); ++i) {
-        setTabOrder(previous, inputs[i]);
-        previous = inputs[i];
-    }
-    setTabOrder(previous, calcular);
-    setTabOrder(calcular, limpar);
+    // The tab order is the order of creation: the inputs, "Calcular", "Limpar"; the results
+    // are skipped, not being tab stops.
 }
 
 TFormVolume::TFormVolume(Services& services, QWidget* parent)
