@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -76,6 +78,23 @@ private slots:
         QVERIFY(read.contains(QStringLiteral("Dimensão d:=EdTCone2")));
         QVERIFY(read.contains(QStringLiteral("Volume:=EdTCone4")));
         QVERIFY(read.contains(QStringLiteral("Área Superficial Total:=EdTCone5")));
+    }
+
+    // Made smaller than its contents, the window scrolls them; the controls keep their places
+    // and only the toolbar follows the width.
+    void resizingKeepsControlsInPlace() {
+        const QRect pages = tabs()->geometry();
+        auto* toolBar = window->findChild<QWidget*>(QStringLiteral("ToolBar1"));
+        auto* scroll = window->findChild<QScrollArea*>(QStringLiteral("ScrollBox"));
+        window->resize(400, 300);
+        QTRY_COMPARE(toolBar->width(), 400);
+        QCOMPARE(tabs()->geometry(), pages);
+        QTRY_VERIFY(scroll->horizontalScrollBar()->isVisible());
+        QVERIFY(scroll->verticalScrollBar()->isVisible());
+        window->resize(1000, 700);
+        QTRY_COMPARE(toolBar->width(), 1000);
+        QCOMPARE(tabs()->geometry(), pages);
+        QTRY_VERIFY(!scroll->horizontalScrollBar()->isVisible());
     }
 
     void firstShowPutsFocusInFirstInput() {
