@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "CalcTestSupport.h"
 #include "measure.h"
 #include "solids.h"
 
@@ -16,12 +17,8 @@ namespace {
 
 using calc::Separators;
 
-const Separators kSeparatorSets[] = {
-    {",", "."},                    // Brazilian
-    {".", ","},                    // English
-    {"\xd9\xab", "\xe2\x80\xaf"},  // Arabic decimal, narrow no-break space
-    {",", ""},                     // no grouping
-};
+const Separators kSeparatorSets[] = {calc::test_support::kBrazilian, calc::test_support::kEnglish,
+                                     calc::test_support::kMultiByte, calc::test_support::kNoGrouping};
 
 void Check(bool condition) {
     if (!condition) {
@@ -39,16 +36,6 @@ void ReadText(std::string_view text, const Separators& separators) {
     }
 }
 
-std::string WithoutGrouping(std::string text, const std::string& thousands) {
-    if (thousands.empty()) {
-        return text;
-    }
-    for (auto at = text.find(thousands); at != std::string::npos; at = text.find(thousands)) {
-        text.erase(at, thousands.size());
-    }
-    return text;
-}
-
 // Writing any double gives a text; a finite one reads back to within the rounding.
 void WriteValue(double value, const Separators& separators) {
     const std::string text = calc::FormatMeasure(value, separators);
@@ -57,7 +44,7 @@ void WriteValue(double value, const Separators& separators) {
         return;
     }
     const double magnitude = std::fabs(value);
-    std::string plain = WithoutGrouping(text, separators.thousands);
+    std::string plain = calc::test_support::WithoutGrouping(text, separators.thousands);
     if (plain.front() == '(') {
         Check(value < 0 && plain.back() == ')');
         plain = "-" + plain.substr(1, plain.size() - 2);

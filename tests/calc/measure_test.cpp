@@ -1,5 +1,7 @@
 #include "measure.h"
 
+#include "CalcTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -14,19 +16,7 @@
 namespace calc {
 namespace {
 
-const Separators kBrazilian{",", "."};
-const Separators kEnglish{".", ","};
-// Arabic decimal separator (2 bytes) and narrow no-break space (3 bytes).
-const Separators kMultiByte{"\xd9\xab", "\xe2\x80\xaf"};
-const Separators kNoGrouping{",", ""};
-
-// Names each case of a table after its `name`.
-struct {
-    template <class Case>
-    std::string operator()(const ::testing::TestParamInfo<Case>& test) const {
-        return test.param.name;
-    }
-} const NameOfCase;
+using namespace calc::test_support;
 
 // Equal as doubles down to the sign of zero.
 ::testing::AssertionResult SameDouble(double actual, double expected) {
@@ -317,16 +307,6 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"NegativeInfinity", -std::numeric_limits<double>::infinity(), kBrazilian, "-INF"},
         WriteCase{"NaN", std::numeric_limits<double>::quiet_NaN(), kBrazilian, "NAN"}),
     NameOfCase);
-
-std::string WithoutGrouping(std::string text, const std::string& thousands) {
-    if (thousands.empty()) {
-        return text;
-    }
-    for (auto at = text.find(thousands); at != std::string::npos; at = text.find(thousands)) {
-        text.erase(at, thousands.size());
-    }
-    return text;
-}
 
 // Reading back what was written gives the value to within the rounding at the third
 // decimal, for every separator set and magnitude the pattern covers.

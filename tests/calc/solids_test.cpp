@@ -1,5 +1,7 @@
 #include "solids.h"
 
+#include "CalcTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,17 +15,7 @@
 namespace calc {
 namespace {
 
-const Separators kBrazilian{",", "."};
-const Separators kEnglish{".", ","};
-const Separators kMultiByte{"\xd9\xab", "\xe2\x80\xaf"};
-
-// Names each case of a table after its `name`.
-struct {
-    template <class Case>
-    std::string operator()(const ::testing::TestParamInfo<Case>& test) const {
-        return test.param.name;
-    }
-} const NameOfCase;
+using namespace calc::test_support;
 
 using Inputs = std::vector<std::string>;
 
