@@ -231,8 +231,11 @@ void TFormVolume::CalcularClick(SolidPage& page) {
         page.inputs.at(std::size_t(error.field()))->setFocus(Qt::OtherFocusReason);
         throw;
     }
+    // A result longer than its field shows its first digits, not its end.
     page.volume->setText(QString::fromStdString(result.volume));
+    page.volume->setCursorPosition(0);
     page.surface->setText(QString::fromStdString(result.surface));
+    page.surface->setCursorPosition(0);
 }
 
 void TFormVolume::LimparClick(SolidPage& page) {

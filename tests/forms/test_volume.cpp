@@ -185,6 +185,22 @@ private slots:
         QVERIFY(fakes->dialogs.errors.isEmpty());
     }
 
+    // A result wider than its field is shown from its first digit and copied whole.
+    void aLongResultShowsItsBeginning() {
+        SolidPage& box = page(SolidKind::Par);
+        typeInputs(SolidKind::Par, {"999999", "999999", "999999"});
+        QTest::keyClick(box.calcular, Qt::Key_Return);
+        const QString volume = QStringLiteral("999.997.000.002.999.936,000");
+        QCOMPARE(box.volume->text(), volume);
+        QVERIFY(box.volume->fontMetrics().horizontalAdvance(volume) > box.volume->width());
+        for (QLineEdit* result : {box.volume, box.surface}) {
+            QCOMPARE(result->cursorPosition(), 0);
+            result->selectAll();
+            result->copy();
+            QCOMPARE(QApplication::clipboard()->text(), result->text());
+        }
+    }
+
     void changingAnInputEmptiesBothResults() {
         SolidPage& cube = page(SolidKind::Cubo);
         typeInputs(SolidKind::Cubo, {"2"});
