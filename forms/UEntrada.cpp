@@ -3,9 +3,11 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSvgRenderer>
 #include <QSvgWidget>
 
@@ -27,6 +29,44 @@ const char16_t kResolutionQuestion[] =
 
 bool Fits(QSize screen) { return screen.width() == kTargetWidth || screen.height() == kTargetHeight; }
 
+// The intro window is not scaled by the screen's font setting: its sizes are the screen's own
+// pixels, turned here into the scaled pixels Qt lays widgets out in.
+class ScreenPixels {
+public:
+    explicit ScreenPixels(const QWidget* window)
+        : ratio_(window->screen()->devicePixelRatio()),
+          dotsPerInch_(window->screen()->logicalDotsPerInchY()) {}
+    int operator()(int pixels) const { return qRound(pixels / ratio_); }
+    QSize operator()(QSize size) const { return {(*this)(size.width()), (*this)(size.height())}; }
+    template <class W>
+    W* place(W* widget, int left, int top, int width, int height) const {
+        return Place(widget, (*this)(left), (*this)(top), (*this)(width), (*this)(height));
+    }
+    QFont arial(int pixels, bool bold) const {
+        QFont font = Arial(pixels, bold);
+        font.setPointSizeF(pixels / ratio_ * 72.0 / dotsPerInch_);
+        return font;
+    }
+
+private:
+    qreal ratio_;
+    qreal dotsPerInch_;
+};
+
+// Enter and keypad Enter press the focused button, as on the other windows; a key held down
+// presses it once.
+class EnterButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && event->isAutoRepeat()) return;
+        QPushButton::keyPressEvent(event);
+    }
+};
+
 }  // namespace
 
 TFormEntrada::TFormEntrada(Services& services, QWidget* parent)
@@ -34,40 +74,42 @@ TFormEntrada::TFormEntrada(Services& services, QWidget* parent)
     setObjectName(QStringLiteral("FormEntrada"));
     setWindowTitle(QStringLiteral("Quorvane"));
     SetProgramIcon(this);
-    resize(691, 581);
+    const ScreenPixels pixels(this);
+    resize(pixels(691), pixels(581));
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
     setAutoFillBackground(true);
 
-    auto* panel = Place(new QFrame(this), 1, 2, 688, 575);
+    auto* panel = pixels.place(new QFrame(this), 1, 2, 688, 575);
     panel->setObjectName(QStringLiteral("Panel2"));
 
     // The title card at its own size from the frame's top-left corner, drawn when painted.
-    auto* image = Place(new QWidget(panel), 6, 5, 675, 513);
+    auto* image = pixels.place(new QWidget(panel), 6, 5, 675, 513);
     image->setObjectName(QStringLiteral("Image1"));
     auto* card = new QSvgWidget(QStringLiteral(":/titlecard.svg"), image);
-    QSize cardSize = card->renderer()->defaultSize();
+    QSize cardSize = pixels(card->renderer()->defaultSize());
     if (cardSize.width() > image->width() || cardSize.height() > image->height())
         cardSize.scale(image->size(), Qt::KeepAspectRatio);
     card->resize(cardSize);
 
-    ProgressBar1 = Place(new QProgressBar(panel), 0, 512, 689, 17);
+    ProgressBar1 = pixels.place(new QProgressBar(panel), 0, 512, 689, 17);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setTextVisible(false);
     ProgressBar1->hide();
 
     Label1 = new QLabel(QStringLiteral("Label1"), panel);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(Arial(13, true));
+    Label1->setFont(pixels.arial(13, true));
     Label1->setStyleSheet(QStringLiteral("color: white; background: black;"));
-    Label1->move(4, 533);
+    Label1->move(pixels(4), pixels(533));
     Label1->adjustSize();
     Label1->hide();
 
-    BitBtn1 = Place(new QPushButton(QStringLiteral("Avançar"), panel), 289, 536, 110, 27);
+    BitBtn1 = pixels.place(new EnterButton(QStringLiteral("Avançar"), panel), 289, 536, 110, 27);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setFont(Arial(19, true));
+    BitBtn1->setFont(pixels.arial(19, true));
+    BitBtn1->setAutoDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this,
             [this] { Guarded(services_.dialogs, [this] { BitBtn1Click(); }); });
 

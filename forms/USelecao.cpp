@@ -158,6 +158,8 @@ void TFormSelecao::FormActivate() { BtnVolume->setFocus(Qt::ActiveWindowFocusRea
 
 void TFormSelecao::BtnVolumeClick() {
     if (!solids_) return;
+    // A minimised window comes back as it was left: same page, same texts.
+    solids_->setWindowState(solids_->windowState() & ~Qt::WindowMinimized);
     solids_->show();
     solids_->raise();
     solids_->activateWindow();

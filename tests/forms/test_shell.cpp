@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -121,6 +122,41 @@ private slots:
         QCOMPARE(fakes->display.requests, (std::vector<QSize>{{1024, 768}}));
     }
 
+    // Enter and keypad Enter press the focused "Avançar" once: the key held down during the
+    // animation does not press it again.
+    void enterPressesAvancarOnce_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+    void enterPressesAvancarOnce() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        auto* button = intro->findChild<QPushButton*>(QStringLiteral("BitBtn1"));
+        auto* bar = intro->findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
+        button->setFocus();
+        int presses = 0;
+        connect(button, &QPushButton::clicked, [&] { ++presses; });
+        bool repeated = false;
+        QTimer repeater;
+        connect(&repeater, &QTimer::timeout, [&] {
+            if (repeated || !bar->isVisible()) return;
+            repeated = true;
+            QKeyEvent repeat(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), QString(),
+                             true);
+            QCoreApplication::sendEvent(button, &repeat);
+        });
+        repeater.start(0);
+        bool homeWasModal = false;
+        OnNextModal([&](QWidget* modal) { homeWasModal = modal == home; });
+        QTest::keyClick(button, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        repeater.stop();
+        QVERIFY(repeated);
+        QCOMPARE(presses, 1);
+        QVERIFY(homeWasModal);
+    }
+
     void closingIntroFirstNeverShowsHome() {
         intro->close();
         QVERIFY(!intro->isVisible());
@@ -148,6 +184,21 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(solids));
         QCOMPARE(solids->page(calc::SolidKind::Cubo).inputs[0]->text(), QStringLiteral("4"));
         home->hide();
+    }
+
+    // "Avançar" brings a minimised solids window back as it was left.
+    void avancarRestoresMinimisedSolids() {
+        home->BtnVolumeClick();
+        QVERIFY(QTest::qWaitForWindowExposed(solids));
+        solids->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(4);
+        solids->page(calc::SolidKind::Cubo).inputs[0]->setText(QStringLiteral("4"));
+        solids->showMinimized();
+        QTRY_VERIFY(solids->isMinimized());
+        home->BtnVolumeClick();
+        QTRY_VERIFY(!solids->isMinimized());
+        QVERIFY(solids->isVisible());
+        QCOMPARE(solids->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->currentIndex(), 4);
+        QCOMPARE(solids->page(calc::SolidKind::Cubo).inputs[0]->text(), QStringLiteral("4"));
     }
 
     void menuEntriesOpenTheirWindowsModally_data() {

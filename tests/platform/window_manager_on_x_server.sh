@@ -1,0 +1,104 @@
+#!/bin/bash
+# The real program under a real window manager (openbox) on an X server of its own, driven with
+# xdotool as a user would: keypad Enter presses the intro window's "Avançar", Enter the home
+# window's, and the home window's "Avançar" brings back a minimised solids window as it was
+# left, active.
+#   window_manager_on_x_server.sh PROGRAM
+# Debian packages: those of x_server.sh, openbox, xdotool, x11-utils (xprop), imagemagick.
+set -uo pipefail
+program=$1
+source "$(dirname "$0")/x_server.sh"
+for tool in openbox xdotool xprop import compare; do
+    command -v "$tool" >/dev/null ||
+        fail "$tool is missing (Debian packages: openbox xdotool x11-utils imagemagick)"
+done
+
+program_pid=
+wm_pid=
+stop() {
+    local pid
+    for pid in "$program_pid" "$wm_pid"; do
+        [[ -n "$pid" ]] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    done
+    program_pid= wm_pid=
+    stop_x_server
+}
+
+start_x_server
+trap stop EXIT
+xrandr --output "$X_OUTPUT" --mode 1024x768 || fail "xrandr --mode 1024x768"
+openbox --sm-disable >"$X_SERVER_DIR/openbox.log" 2>&1 &
+wm_pid=$!
+for ((tries = 0; tries < 100; ++tries)); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    kill -0 "$wm_pid" 2>/dev/null || fail "openbox did not start: $(cat "$X_SERVER_DIR/openbox.log")"
+    sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox is not managing"
+export QT_QPA_PLATFORM=xcb LC_ALL=pt_BR.UTF-8
+
+# The visible windows whose title matches $1, waited for until there are ${2:-1} of them.
+windows_titled() {
+    local title=$1 count=${2:-1} tries found
+    for ((tries = 0; tries < 100; ++tries)); do
+        found=$(xdotool search --onlyvisible --name "$title" 2>/dev/null)
+        if (($(grep -c . <<<"$found") >= count)); then
+            echo "$found"
+            return 0
+        fi
+        kill -0 "$program_pid" 2>/dev/null || fail "the program ended while waiting for $title"
+        sleep 0.1
+    done
+    fail "no window $title came up"
+}
+
+# Waits up to ten seconds for the command to succeed.
+eventually() {
+    local tries
+    for ((tries = 0; tries < 100; ++tries)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+hidden() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN; }
+shown_and_active() { ! hidden "$1" && [[ "$(xdotool getactivewindow)" == "$1" ]]; }
+
+"$program" >"$X_SERVER_DIR/program.log" 2>&1 &
+program_pid=$!
+
+intro=$(windows_titled '^Quorvane$')
+xdotool windowactivate --sync "$intro" || fail "cannot activate the intro window"
+xdotool key KP_Enter
+home=
+for window in $(windows_titled '^Quorvane$' 2); do [[ "$window" != "$intro" ]] && home=$window; done
+[[ -n "$home" ]] || fail "keypad Enter on the intro window's \"Avançar\" showed no home window"
+
+eventually shown_and_active "$home" || fail "the home window is not active"
+xdotool key Return
+solids=$(windows_titled '^S.*lidos$')
+eventually shown_and_active "$solids" || fail "the solids window is not active"
+# The cone page, with a text in its first input.
+xdotool key ctrl+Tab ctrl+Tab
+xdotool type --delay 20 123456789
+sleep 0.3
+import -window "$solids" "$X_SERVER_DIR/before.png" || fail "no screenshot of the solids window"
+
+xdotool windowminimize --sync "$solids" || fail "cannot minimise the solids window"
+eventually hidden "$solids" || fail "the window manager did not minimise the solids window"
+xdotool windowactivate --sync "$home" || fail "cannot activate the home window"
+eventually shown_and_active "$home" || fail "the home window is not active"
+xdotool key Return
+eventually shown_and_active "$solids" ||
+    fail "\"Avançar\" left the solids window minimised: $(xprop -id "$solids" _NET_WM_STATE)"
+[[ "$(xdotool search --onlyvisible --name '^S.*lidos$')" == "$solids" ]] ||
+    fail "the solids window was made anew"
+sleep 0.3
+import -window "$solids" "$X_SERVER_DIR/after.png" || fail "no screenshot of the solids window"
+# The same page with the same text: only the blinking text cursor (some 13 pixels) and the
+# drawing's anti-aliasing may differ, where an emptied field alone would change hundreds.
+changed=$(compare -metric AE -fuzz 25% "$X_SERVER_DIR/before.png" "$X_SERVER_DIR/after.png" null: 2>&1)
+((${changed%% *} < 40)) || fail "the solids window changed: $changed pixels differ"
+
+echo "PASS"
