@@ -3,6 +3,7 @@
 #include "Desktop.h"
 #include "Dialogs.h"
 #include "DisplayModes.h"
+#include "QtTranslations.h"
 #include "Services.h"
 #include "TerminationSignals.h"
 #include "UEntrada.h"
@@ -12,6 +13,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    app::InstallQtTranslations(application);
     QGuiApplication::setDesktopFileName(QStringLiteral("example.quorvane.Solidos"));
     // The program ends when the intro window or the home window closes, not with the last
     // window on the screen.

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "Widgets.h"
 
@@ -30,6 +31,8 @@ public:
     explicit QuestionBox(const QString& question)
         : QMessageBox(QMessageBox::NoIcon, Title(), question, QMessageBox::Yes) {
         setDefaultButton(QMessageBox::Yes);
+        // The button reads "&Yes" in every language, also with Qt's own texts translated.
+        button(QMessageBox::Yes)->setText(QStringLiteral("&Yes"));
         setWindowModality(Qt::ApplicationModal);
     }
 
