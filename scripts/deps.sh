@@ -5,6 +5,8 @@ set -euo pipefail
 packages=(
   # build
   cmake g++ pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
+  # Qt's own texts (context menus, the print dialog) in the user's language
+  qt6-translations-l10n
   libx11-dev libxrandr-dev libgtest-dev libbenchmark-dev
   # sanitized build and fuzzing of the calculation
   clang libclang-rt-14-dev
@@ -12,12 +14,14 @@ packages=(
   fonts-liberation2
   # a real X server with RandR, keys and screenshots for the window and display tests
   xvfb xauth x11-xserver-utils x11-utils xcvt xdotool imagemagick
+  # a real window manager for the window tests
+  openbox
   # a second monitor on one X screen, for the display guard
   xserver-xorg-core xserver-xorg-video-dummy
   # a real print server with a PDF printer for the printing test
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   # desktop integration checks and packaging
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian man-db
   # the first command on a machine with no display: a VNC server for its virtual display
   x11vnc
 )

@@ -4,7 +4,7 @@
 # desktop entry and metainfo, and starts the unpacked program on an X server of its own.
 #   check-deb.sh <build dir>
 # Needs: cmake (cpack), dpkg-dev (dpkg-shlibdeps), desktop-file-utils, appstream, xvfb, xdotool,
-# x11-utils (xprop), imagemagick (identify), binutils (strings, readelf).
+# x11-utils (xprop), imagemagick (identify), binutils (strings, readelf), lintian, man-db.
 set -uo pipefail
 
 build_dir=${1:?usage: check-deb.sh <build dir>}
@@ -63,8 +63,18 @@ check "package name is solidos" test "$(field Package)" = solidos
 check "section is math" test "$(field Section)" = math
 check "maintainer has a .example address" grep -q '@[a-z.]*\.example>$' <<<"$(field Maintainer)"
 for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6svg6 \
-    libxrandr2 fonts-liberation2 qt6-qpa-plugins; do
+    libxrandr2 fonts-liberation2 qt6-qpa-plugins qt6-translations-l10n; do
     check "Depends declares $package" declares "$package"
+done
+
+# Debian's package checker: no error, and every warning it gives is explained in the README.
+command -v lintian >/dev/null || fatal "lintian is missing (Debian package: lintian)"
+lintian --fail-on error --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1
+check "lintian reports no error" test $? -eq 0
+sed 's/^/lintian: /' "$work/lintian.log"
+readme=$(dirname "$0")/../../README.md
+for tag in $(sed -n 's/^W: [^ ]*: \([^ ]*\).*/\1/p' "$work/lintian.log" | sort -u); do
+    check "lintian's warning $tag is explained in the README" grep -q "\`$tag\`" "$readme"
 done
 
 dpkg -x "$deb" "$root" || fatal "dpkg -x"
@@ -75,6 +85,17 @@ screenshots=$root/usr/share/solidos/screenshots
 check "the program is installed and executable" test -x "$program"
 check "the desktop entry is installed" test -f "$desktop"
 check "the metainfo is installed" test -f "$metainfo"
+doc=$root/usr/share/doc/solidos
+check "the copyright is in the machine-readable format" \
+    grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+    "$doc/copyright"
+check "the changelog names this version" \
+    grep -q "^solidos ($(field Version)) " <(gzip -dc "$doc/changelog.Debian.gz")
+for page in man/pt_BR/man1 man/man1; do
+    # man reads the page through groff; warnings would show on stderr.
+    check "the manual page $page/Solidos.1 renders without a warning" \
+        test -z "$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/$page/Solidos.1.gz" 2>&1 >/dev/null)"
+done
 
 # Every library the program links comes from a package that Depends declares.
 needed=$(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
