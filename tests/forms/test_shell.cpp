@@ -1,5 +1,6 @@
 // The intro and home windows, the error display and the program's title.
 #include <QAction>
+#include <QFontInfo>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include "UEntrada.h"
 #include "USelecao.h"
 #include "UVolume.h"
+#include "Widgets.h"
 
 using namespace forms;
 
@@ -73,6 +75,18 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, title);
         QCOMPARE(ApplicationTitle(path), title);
+    }
+
+    // The windows name Windows faces; each is drawn with the metric-compatible Liberation Sans.
+    void windowsFacesAreSubstituted_data() {
+        QTest::addColumn<QString>("face");
+        QTest::newRow("Arial") << "Arial";
+        QTest::newRow("MS Sans Serif") << "MS Sans Serif";
+        QTest::newRow("Microsoft Sans Serif") << "Microsoft Sans Serif";
+    }
+    void windowsFacesAreSubstituted() {
+        QFETCH(QString, face);
+        QCOMPARE(QFontInfo(PixelFont(face, 12)).family(), QStringLiteral("Liberation Sans"));
     }
 
     void introLayout() {
