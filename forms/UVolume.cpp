@@ -219,6 +219,12 @@ void TFormVolume::guarded(Handler&& handler) {
     Guarded(services_.dialogs, std::forward<Handler>(handler));
 }
 
+void TFormVolume::bringForward() {
+    show();
+    raise();
+    activateWindow();
+}
+
 SolidPage& TFormVolume::page(calc::SolidKind kind) const { return *pages_[std::size_t(kind)]; }
 
 void TFormVolume::CalcularClick(SolidPage& page) {
