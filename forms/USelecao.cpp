@@ -162,7 +162,7 @@ void TFormSelecao::Requisitos1Click() {
     OpenModal<TFormRequisitos>();
 }
 void TFormSelecao::Verso1Click() {
-    OpenModal<TFormVersao>();
+    OpenModal<TFormVersao>(services_.dialogs);
 }
 void TFormSelecao::MenuLicencaClick() {
     OpenModal<TFormLicenca>(services_.dialogs);

@@ -58,7 +58,7 @@ int main(int argc, char* argv[]) {
 
     forms::TFormUTVolume howTo;
     forms::TFormRequisitos requirements;
-    forms::TFormVersao version;
+    forms::TFormVersao version(quiet.dialogs);
     forms::TFormLicenca licence(quiet.dialogs);
 
     bool saved = Save(intro, folder, QStringLiteral("intro"));

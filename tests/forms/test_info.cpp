@@ -51,7 +51,7 @@ decltype(auto) WithForm(Window window, Visit&& visit) {
     return visit(std::type_identity<TFormLicenca>{});
 }
 
-// The licence window alone needs the error display, for printing.
+// The windows with handlers that can raise take the error display.
 template <class Form>
 constexpr bool kNeedsDialogs = std::is_constructible_v<Form, Dialogs&>;
 
@@ -312,7 +312,7 @@ private slots:
     }
 
     void versionLines() {
-        TFormVersao form;
+        TFormVersao form(dialogs);
         const auto* panel = form.findChild<QFrame*>(QStringLiteral("Panel1"));
         QVERIFY(panel);
         QList<QWidget*> items;
@@ -337,7 +337,7 @@ private slots:
     }
 
     void versionButton() {
-        TFormVersao form;
+        TFormVersao form(dialogs);
         auto* button = form.findChild<QPushButton*>(QStringLiteral("BBtnOk"));
         QVERIFY(button);
         QCOMPARE(button->size(), QSize(75, 25));
