@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <functional>
+#include <optional>
 
 #include "Services.h"
 #include "UEntrada.h"
@@ -13,11 +14,13 @@ namespace app {
 
 class Program {
 public:
-    // Creates the intro window (which runs the display guard), the home window and the solids
-    // window, in this order, and wires them: "Avançar" on the intro window shows the home
-    // window modally, the home window's "Avançar" brings the solids window forward, closing the
-    // home window closes the intro window, and closing the intro window ends the program.
-    // `quit` tells the event loop to end; tests give one that only records it.
+    // Creates the intro window, which runs the display guard. The home window and the solids
+    // window follow in this order, once the intro window has been painted (or as soon as one
+    // of them is asked for), since both stay hidden until called. Wired: "Avançar" on the
+    // intro window shows the home window modally, the home window's "Avançar" brings the
+    // solids window forward, closing the home window closes the intro window, and closing the
+    // intro window ends the program. `quit` tells the event loop to end; tests give one that
+    // only records it.
     explicit Program(
         forms::Services& services, std::function<void()> quit = [] { QCoreApplication::exit(0); });
 
@@ -30,16 +33,18 @@ public:
     void end();
 
     forms::TFormEntrada& intro() { return intro_; }
-    forms::TFormSelecao& home() { return home_; }
-    forms::TFormVolume& solids() { return solids_; }
+    forms::TFormSelecao& home();
+    forms::TFormVolume& solids();
 
 private:
+    void buildHiddenWindows();
+
     forms::Services& services_;
     std::function<void()> quit_;
     bool ended_ = false;
     forms::TFormEntrada intro_;
-    forms::TFormSelecao home_;
-    forms::TFormVolume solids_;
+    std::optional<forms::TFormSelecao> home_;
+    std::optional<forms::TFormVolume> solids_;
 };
 
 }  // namespace app
