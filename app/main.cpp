@@ -3,13 +3,11 @@
 #include "Desktop.h"
 #include "Dialogs.h"
 #include "DisplayModes.h"
+#include "Program.h"
 #include "QtTranslations.h"
 #include "Services.h"
 #include "TerminationSignals.h"
-#include "UEntrada.h"
 #include "UFuncao.h"
-#include "USelecao.h"
-#include "UVolume.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -24,18 +22,10 @@ int main(int argc, char* argv[]) {
     platform::DesktopLinkOpener links;
     forms::Services services{dialogs, *display, links, &app::LaunchCalculator};
 
-    forms::TFormEntrada intro(services);
-    // Told to stop (SIGTERM, SIGINT, SIGHUP), the program ends through the intro window's close,
-    // which puts the display mode back: X keeps a switched mode after its client is gone.
-    platform::OnTerminationSignal(&intro, [&intro] {
-        intro.FormClose();
-        QCoreApplication::exit(0);
-    });
-    forms::TFormSelecao home(services, intro);
-    forms::TFormVolume solids(services);
-    intro.setHomeWindow(&home);
-    home.setSolidsWindow(&solids);
-
-    intro.show();
+    app::Program program(services);
+    // Told to stop (SIGTERM, SIGINT, SIGHUP), the program ends as when its windows close,
+    // putting the display mode back: X keeps a switched mode after its client is gone.
+    platform::OnTerminationSignal(&program.intro(), [&program] { program.end(); });
+    program.start();
     return QApplication::exec();
 }

@@ -1,10 +1,13 @@
 // Every event handler runs inside Guarded: no exception crosses Qt's event loop, and each
-// failure reaches the error display.
+// failure reaches the error display. Signals reach their handlers through ConnectGuarded, so
+// that no handler bound to a control can run outside the guard.
 #pragma once
 
 #include <exception>
+#include <type_traits>
 #include <utility>
 
+#include <QObject>
 #include <QString>
 
 #include "Dialogs.h"
@@ -18,6 +21,22 @@ void Guarded(Dialogs& dialogs, Handler&& handler) noexcept {
     } catch (const std::exception& error) {
         dialogs.showError(WithFullStop(QString::fromUtf8(error.what())));
     }
+}
+
+// Connects `signal` of `sender` to `handler`, run inside Guarded each time the signal is
+// emitted, for as long as `receiver` lives. `handler` is a member function of `receiver` or a
+// callable; the signal's arguments are not passed on.
+template <class Sender, class Signal, class Receiver, class Handler>
+QMetaObject::Connection ConnectGuarded(Dialogs& dialogs, Sender* sender, Signal signal,
+                                       Receiver* receiver, Handler handler) {
+    return QObject::connect(sender, signal, receiver, [&dialogs, receiver, handler] {
+        Guarded(dialogs, [&] {
+            if constexpr (std::is_member_function_pointer_v<Handler>)
+                (receiver->*handler)();
+            else
+                handler();
+        });
+    });
 }
 
 }  // namespace forms

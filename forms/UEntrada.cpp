@@ -12,7 +12,6 @@
 #include <QSvgWidget>
 
 #include "ErrorGuard.h"
-#include "USelecao.h"
 #include "Widgets.h"
 
 namespace forms {
@@ -27,7 +26,9 @@ const char16_t kResolutionQuestion[] =
     u"Clicando em \"SIM\" suas configurações do vídeo serão alteradas.\n"
     u"Ao encerrar o programa, suas configurações anteriores serão reestabelecidas.";
 
-bool Fits(QSize screen) { return screen.width() == kTargetWidth || screen.height() == kTargetHeight; }
+bool Fits(QSize screen) {
+    return screen.width() == kTargetWidth || screen.height() == kTargetHeight;
+}
 
 // The intro window is not scaled by the screen's font setting: its sizes are the screen's own
 // pixels, turned here into the scaled pixels Qt lays widgets out in.
@@ -110,8 +111,8 @@ TFormEntrada::TFormEntrada(Services& services, QWidget* parent)
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setFont(pixels.arial(19, true));
     BitBtn1->setAutoDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this,
-            [this] { Guarded(services_.dialogs, [this] { BitBtn1Click(); }); });
+    ConnectGuarded(services_.dialogs, BitBtn1, &QPushButton::clicked, this,
+                   &TFormEntrada::BitBtn1Click);
 
     KeepCentredOnScreen(this);
     FormCreate();
@@ -121,17 +122,11 @@ void TFormEntrada::FormCreate() {
     const QSize found = services_.display.currentSize();
     SavedWidth = static_cast<quint16>(found.width());
     SavedHeight = static_cast<quint16>(found.height());
-    if (!Fits(found) &&
-        services_.dialogs.askYes(QString::fromUtf16(kResolutionQuestion)))
+    if (!Fits(found) && services_.dialogs.askYes(QString::fromUtf16(kResolutionQuestion)))
         services_.display.ChangeDisplayResolution(kTargetWidth, kTargetHeight);
-    if (!Fits(services_.display.currentSize())) {
-        // Start-up goes on; the event loop ends as soon as it runs, without closing this
-        // window, so nothing is put back that was never changed.
-        endRequested_ = true;
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [] { QCoreApplication::exit(0); },
-            Qt::QueuedConnection);
-    }
+    // Start-up goes on; the program ends as soon as its event loop runs, without closing
+    // this window, so nothing is put back that was never changed.
+    endRequested_ = !Fits(services_.display.currentSize());
 }
 
 void TFormEntrada::FormClose() {
@@ -140,15 +135,13 @@ void TFormEntrada::FormClose() {
 
 void TFormEntrada::closeEvent(QCloseEvent* event) {
     closed_ = true;
-    FormClose();
     event->accept();
-    // The intro window is the main window: its closing ends the program.
-    QCoreApplication::exit(0);
+    emit closed();
 }
 
 void TFormEntrada::BitBtn1Click() {
     MediaPlayer1Notify();
-    if (home_ && !closed_) home_->ShowModal();
+    if (!closed_) emit advanced();
 }
 
 void TFormEntrada::MediaPlayer1Notify() {

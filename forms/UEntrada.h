@@ -11,16 +11,12 @@ class QPushButton;
 
 namespace forms {
 
-class TFormSelecao;
-
 class TFormEntrada : public QWidget {
     Q_OBJECT
 public:
-    // Runs the display resolution guard; when the screen still does not fit, the
-    // application is told to end as soon as its event loop runs.
+    // Runs the display resolution guard; endRequested() then says whether the screen still
+    // does not fit, so that the program ends as soon as its event loop runs.
     explicit TFormEntrada(Services& services, QWidget* parent = nullptr);
-
-    void setHomeWindow(TFormSelecao* home) { home_ = home; }
 
     quint16 savedWidth() const { return SavedWidth; }
     quint16 savedHeight() const { return SavedHeight; }
@@ -29,17 +25,21 @@ public:
     // Puts the display mode found at start back.
     void FormClose();
 
-    void BitBtn1Click();
-    void MediaPlayer1Notify();
+signals:
+    // The loading animation has run: the home window is due.
+    void advanced();
+    // The window has closed; as the main window, its closing ends the program.
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void FormCreate();
+    void BitBtn1Click();
+    void MediaPlayer1Notify();
 
     Services& services_;
-    TFormSelecao* home_ = nullptr;
     quint16 SavedWidth = 0;
     quint16 SavedHeight = 0;
     bool endRequested_ = false;

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
@@ -17,11 +16,9 @@
 #include "ErrorGuard.h"
 #include "Maker.h"
 #include "ModalWindow.h"
-#include "UEntrada.h"
 #include "ULicenca.h"
 #include "URequisitos.h"
 #include "UVersao.h"
-#include "UVolume.h"
 #include "Widgets.h"
 
 namespace forms {
@@ -50,13 +47,11 @@ L* Text(L* label, const QFont& font, const QColor& colour, int left, int top) {
 
 template <class Sender, class Signal>
 void TFormSelecao::bind(Sender* sender, Signal signal, void (TFormSelecao::*handler)()) {
-    connect(sender, signal, this, [this, handler] {
-        Guarded(services_.dialogs, [this, handler] { (this->*handler)(); });
-    });
+    ConnectGuarded(services_.dialogs, sender, signal, this, handler);
 }
 
-TFormSelecao::TFormSelecao(Services& services, TFormEntrada& intro)
-    : QDialog(&intro, Qt::Window), services_(services), intro_(intro) {
+TFormSelecao::TFormSelecao(Services& services, QWidget& intro)
+    : QDialog(&intro, Qt::Window), services_(services) {
     setObjectName(QStringLiteral("FormSelecao"));
     setWindowTitle(QStringLiteral("Quorvane"));
     SetProgramIcon(this);
@@ -72,7 +67,8 @@ TFormSelecao::TFormSelecao(Services& services, TFormEntrada& intro)
         void (TFormSelecao::*handler)();
     };
     const Entry entries[] = {
-        {"Requisitos1", QStringLiteral("Requisitos para Instalação"), &TFormSelecao::Requisitos1Click},
+        {"Requisitos1", QStringLiteral("Requisitos para Instalação"),
+         &TFormSelecao::Requisitos1Click},
         {"Verso1", QStringLiteral("Versão"), &TFormSelecao::Verso1Click},
         {"MenuLicenca", QStringLiteral("Licença de Uso"), &TFormSelecao::MenuLicencaClick},
     };
@@ -154,20 +150,23 @@ bool TFormSelecao::event(QEvent* event) {
     return QDialog::event(event);
 }
 
-void TFormSelecao::FormActivate() { BtnVolume->setFocus(Qt::ActiveWindowFocusReason); }
-
-void TFormSelecao::BtnVolumeClick() {
-    if (!solids_) return;
-    // A minimised window comes back as it was left: same page, same texts.
-    solids_->setWindowState(solids_->windowState() & ~Qt::WindowMinimized);
-    solids_->show();
-    solids_->raise();
-    solids_->activateWindow();
+void TFormSelecao::FormActivate() {
+    BtnVolume->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void TFormSelecao::Requisitos1Click() { OpenModal<TFormRequisitos>(); }
-void TFormSelecao::Verso1Click() { OpenModal<TFormVersao>(); }
-void TFormSelecao::MenuLicencaClick() { OpenModal<TFormLicenca>(services_.dialogs); }
+void TFormSelecao::BtnVolumeClick() {
+    emit solidsRequested();
+}
+
+void TFormSelecao::Requisitos1Click() {
+    OpenModal<TFormRequisitos>();
+}
+void TFormSelecao::Verso1Click() {
+    OpenModal<TFormVersao>(services_.dialogs);
+}
+void TFormSelecao::MenuLicencaClick() {
+    OpenModal<TFormLicenca>(services_.dialogs);
+}
 
 void TFormSelecao::Label2Click() {
     services_.links.open(QUrl(QStringLiteral("http://") + QString::fromUtf16(SiteAddress)));
@@ -177,7 +176,9 @@ void TFormSelecao::Label3Click() {
     services_.links.open(QUrl(QStringLiteral("mailto:") + QString::fromUtf16(MailAddress)));
 }
 
-void TFormSelecao::contextMenuEvent(QContextMenuEvent* event) { popup_->popup(event->globalPos()); }
+void TFormSelecao::contextMenuEvent(QContextMenuEvent* event) {
+    popup_->popup(event->globalPos());
+}
 
 void TFormSelecao::keyPressEvent(QKeyEvent* event) {
     // Escape does not close the home window; only its close box and Alt+F4 end the program.
@@ -186,8 +187,7 @@ void TFormSelecao::keyPressEvent(QKeyEvent* event) {
 }
 
 void TFormSelecao::FormClose() {
-    intro_.close();
-    QCoreApplication::exit(0);
+    emit closed();
 }
 
 void TFormSelecao::closeEvent(QCloseEvent* event) {

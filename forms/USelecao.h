@@ -10,28 +10,22 @@ class QPushButton;
 
 namespace forms {
 
-class TFormEntrada;
-class TFormVolume;
-
 class TFormSelecao : public QDialog {
     Q_OBJECT
 public:
     // `intro` is the window this one is modal to; the solids window stays usable beside it.
-    TFormSelecao(Services& services, TFormEntrada& intro);
-
-    void setSolidsWindow(TFormVolume* solids) { solids_ = solids; }
+    TFormSelecao(Services& services, QWidget& intro);
 
     // Shows the window, modal to the intro window only, until it closes.
     void ShowModal();
 
-    void BtnVolumeClick();
-    void Requisitos1Click();
-    void Verso1Click();
-    void MenuLicencaClick();
-    void Label2Click();
-    void Label3Click();
-
     QMenu* PopupMenu1() const { return popup_; }
+
+signals:
+    // "Avançar": the solids window is wanted.
+    void solidsRequested();
+    // The window has closed: the program is to end.
+    void closed();
 
 protected:
     bool event(QEvent* event) override;
@@ -42,13 +36,17 @@ protected:
 private:
     void FormActivate();
     void FormClose();
+    void BtnVolumeClick();
+    void Requisitos1Click();
+    void Verso1Click();
+    void MenuLicencaClick();
+    void Label2Click();
+    void Label3Click();
     // Connects an action or a button to a handler run inside the error guard.
     template <class Sender, class Signal>
     void bind(Sender* sender, Signal signal, void (TFormSelecao::*handler)());
 
     Services& services_;
-    TFormEntrada& intro_;
-    TFormVolume* solids_ = nullptr;
     QPushButton* BtnVolume;
     QMenu* popup_;
 };

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 
+#include "ErrorGuard.h"
 #include "Maker.h"
 
 namespace forms {
@@ -31,7 +32,7 @@ void AddCentredLabel(QWidget& panel, const char* name, const QString& text, int 
 
 }  // namespace
 
-TFormVersao::TFormVersao()
+TFormVersao::TFormVersao(Dialogs& dialogs)
     : ModalWindow(QStringLiteral("Quorvane"), ClientSizeOf({388, 267})), BBtnOk(nullptr) {
     auto* Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -54,7 +55,7 @@ TFormVersao::TFormVersao()
     // window's one control that can take the focus.
     BBtnOk->setAutoDefault(true);
     BBtnOk->setFocus();
-    connect(BBtnOk, &QPushButton::clicked, this, &TFormVersao::BBtnOkClick);
+    ConnectGuarded(dialogs, BBtnOk, &QPushButton::clicked, this, &TFormVersao::BBtnOkClick);
 }
 
 void TFormVersao::BBtnOkClick() {

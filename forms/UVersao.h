@@ -4,13 +4,15 @@
 
 #include <QPushButton>
 
+#include "Dialogs.h"
 #include "ModalWindow.h"
 
 namespace forms {
 
 class TFormVersao : public ModalWindow {
 public:
-    TFormVersao();
+    // `dialogs` shows what its button's handler might raise.
+    explicit TFormVersao(Dialogs& dialogs);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

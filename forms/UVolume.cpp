@@ -219,6 +219,14 @@ void TFormVolume::guarded(Handler&& handler) {
     Guarded(services_.dialogs, std::forward<Handler>(handler));
 }
 
+void TFormVolume::bringForward() {
+    // A minimised window comes back as it was left: same page, same texts.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
 SolidPage& TFormVolume::page(calc::SolidKind kind) const { return *pages_[std::size_t(kind)]; }
 
 void TFormVolume::CalcularClick(SolidPage& page) {

@@ -32,6 +32,9 @@ class TFormVolume : public QWidget {
 public:
     explicit TFormVolume(Services& services, QWidget* parent = nullptr);
 
+    // Shows the window, or brings it forward untouched when it is already shown.
+    void bringForward();
+
     // The handlers, one per role; `page` says which solid's page they act on.
     void CalcularClick(SolidPage& page);
     void LimparClick(SolidPage& page);

@@ -1,5 +1,6 @@
 #include "Widgets.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMouseEvent>
@@ -7,17 +8,22 @@
 
 namespace forms {
 
+namespace {
+
+// The windows name the Windows faces; Liberation Sans is metric-compatible with Arial and
+// stands in for the two sans-serif system faces as well. Installed once, as the application
+// object is created, before any window asks for a font.
+void SubstituteWindowsFaces() {
+    for (const QString& face : {QStringLiteral("Arial"), QStringLiteral("MS Sans Serif"),
+                                QStringLiteral("Microsoft Sans Serif")})
+        QFont::insertSubstitution(face, QStringLiteral("Liberation Sans"));
+}
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(SubstituteWindowsFaces)
+
 QFont PixelFont(const QString& family, int pixels, bool bold, bool underline) {
-    // The windows name the Windows faces; Liberation Sans is metric-compatible with Arial
-    // and stands in for the two sans-serif system faces as well.
-    static const bool substituted = [] {
-        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-        QFont::insertSubstitution(QStringLiteral("Microsoft Sans Serif"),
-                                  QStringLiteral("Liberation Sans"));
-        return true;
-    }();
-    Q_UNUSED(substituted);
     QFont font(family);
     font.setPixelSize(pixels);
     font.setBold(bold);

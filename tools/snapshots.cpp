@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include "QuietServices.h"
@@ -47,16 +48,17 @@ int main(int argc, char* argv[]) {
     forms::TFormSelecao home(services, intro);
     forms::TFormVolume solids(services);
 
-    // The cone computed, as a user would leave it.
-    forms::SolidPage& cone = solids.page(calc::SolidKind::Cone);
-    solids.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentWidget(&cone);
-    cone.inputs[0]->setText(QStringLiteral("6"));
-    cone.inputs[1]->setText(QStringLiteral("4"));
-    solids.CalcularClick(cone);
+    // The cone computed, as a user would leave it: its page shown, its inputs typed and
+    // "Calcular" pressed.
+    solids.findChild<QTabWidget*>(QStringLiteral("PageControl1"))
+        ->setCurrentWidget(solids.findChild<QWidget*>(QStringLiteral("TabSheet4")));
+    solids.findChild<QLineEdit*>(QStringLiteral("EdCone1"))->setText(QStringLiteral("6"));
+    solids.findChild<QLineEdit*>(QStringLiteral("EdCone2"))->setText(QStringLiteral("4"));
+    solids.findChild<QPushButton*>(QStringLiteral("CalcularCone"))->click();
 
     forms::TFormUTVolume howTo;
     forms::TFormRequisitos requirements;
-    forms::TFormVersao version;
+    forms::TFormVersao version(quiet.dialogs);
     forms::TFormLicenca licence(quiet.dialogs);
 
     bool saved = Save(intro, folder, QStringLiteral("intro"));

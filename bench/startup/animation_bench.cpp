@@ -3,6 +3,7 @@
 // The window is shown and exposed first, as after start-up; then each run of the animation is
 // timed with a monotonic clock and printed, followed by the median.
 #include <QApplication>
+#include <QPushButton>
 #include <QElapsedTimer>
 #include <QWindow>
 #include <algorithm>
@@ -42,11 +43,13 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    auto* avancar = intro.findChild<QPushButton*>(QStringLiteral("BitBtn1"));
     std::printf("platform=%s\n", qPrintable(QGuiApplication::platformName()));
     std::vector<double> seconds;
     for (int run = 1; run <= repetitions; ++run) {
         const auto start = std::chrono::steady_clock::now();
-        intro.MediaPlayer1Notify();
+        // "Avançar" plays the animation; nothing is connected to what follows it.
+        avancar->click();
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         seconds.push_back(took.count());
         std::printf("run %d: %.3f s (%.1f us a step)\n", run, took.count(),

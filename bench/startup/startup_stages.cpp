@@ -10,12 +10,10 @@
 #include "Desktop.h"
 #include "Dialogs.h"
 #include "DisplayModes.h"
+#include "Program.h"
 #include "Services.h"
 #include "TerminationSignals.h"
-#include "UEntrada.h"
 #include "UFuncao.h"
-#include "USelecao.h"
-#include "UVolume.h"
 
 namespace {
 
@@ -67,22 +65,13 @@ int main(int argc, char* argv[]) {
     forms::Services services{dialogs, *display, links, &app::LaunchCalculator};
     Mark("services");
 
-    forms::TFormEntrada intro(services);
-    platform::OnTerminationSignal(&intro, [&intro] {
-        intro.FormClose();
-        QCoreApplication::exit(0);
-    });
-    Mark("intro window built");
-    forms::TFormSelecao home(services, intro);
-    Mark("home window built");
-    forms::TFormVolume solids(services);
-    Mark("solids window built");
-    intro.setHomeWindow(&home);
-    home.setSolidsWindow(&solids);
+    app::Program program(services);
+    platform::OnTerminationSignal(&program.intro(), [&program] { program.end(); });
+    Mark("windows built");
 
     FirstPaint firstPaint;
-    intro.installEventFilter(&firstPaint);
-    intro.show();
+    program.intro().installEventFilter(&firstPaint);
+    program.start();
     Mark("intro window show()");
     return QApplication::exec();
 }

@@ -3,10 +3,10 @@
 
 #include <QApplication>
 #include <QSize>
-#include <QTimer>
-#include <functional>
 #include <QStringList>
+#include <QTimer>
 #include <QUrl>
+#include <functional>
 #include <vector>
 
 #include "Services.h"
@@ -66,11 +66,4 @@ inline void OnNextModal(const std::function<void(QWidget*)>& interaction) {
         if (modal == QApplication::activeModalWidget()) modal->close();
     });
     poll->start(5);
-}
-
-// The windows end the program with QCoreApplication::exit, after which every nested event
-// loop (a modal window's) returns at once until the application's loop has run again.
-inline void ForgetProgramEnd() {
-    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-    QCoreApplication::exec();
 }

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "Fakes.h"
+#include "Program.h"
 #include "UEntrada.h"
 #include "USelecao.h"
 
@@ -95,8 +96,9 @@ private slots:
         fakes.display.size = found;
         fakes.display.modes = modes;
         fakes.dialogs.answerYes = answerYes;
-        TFormEntrada intro(fakes.services);
-        intro.show();
+        app::Program program(fakes.services);
+        const TFormEntrada& intro = program.intro();
+        program.start();
 
         QCOMPARE(fakes.dialogs.questions, asked ? QStringList{kQuestion} : QStringList{});
         QCOMPARE(fakes.display.requests, switches);
@@ -119,18 +121,16 @@ private slots:
         FakeServices fakes;
         fakes.display.size = QSize(1280, 1024);
         fakes.display.modes = {{1024, 768}, {1280, 1024}};
-        TFormEntrada intro(fakes.services);
-        TFormSelecao home(fakes.services, intro);
-        intro.setHomeWindow(&home);
-        intro.show();
+        app::Program program(fakes.services);
+        program.start();
         QCOMPARE(fakes.display.size, QSize(1024, 768));
 
         QCOMPARE(RunEventLoop([&] {
                      if (throughHome) {
-                         home.show();
-                         home.close();
+                         program.home().show();
+                         program.home().close();
                      } else {
-                         intro.close();
+                         program.intro().close();
                      }
                  }),
                  0);

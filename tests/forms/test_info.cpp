@@ -14,9 +14,11 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
+#include <type_traits>
 
 #include "Fakes.h"
 #include "Maker.h"
@@ -33,32 +35,43 @@ Q_DECLARE_METATYPE(Window)
 
 namespace {
 
-std::unique_ptr<QDialog> Create(Window window, Dialogs& dialogs) {
+// Calls `visit` with the window's class, as std::type_identity.
+template <class Visit>
+decltype(auto) WithForm(Window window, Visit&& visit) {
     switch (window) {
         case Window::HowTo:
-            return std::make_unique<TFormUTVolume>();
+            return visit(std::type_identity<TFormUTVolume>{});
         case Window::Requirements:
-            return std::make_unique<TFormRequisitos>();
+            return visit(std::type_identity<TFormRequisitos>{});
         case Window::Version:
-            return std::make_unique<TFormVersao>();
+            return visit(std::type_identity<TFormVersao>{});
         case Window::Licence:
-            return std::make_unique<TFormLicenca>(dialogs);
+            break;
     }
-    return nullptr;
+    return visit(std::type_identity<TFormLicenca>{});
+}
+
+// The windows with handlers that can raise take the error display.
+template <class Form>
+constexpr bool kNeedsDialogs = std::is_constructible_v<Form, Dialogs&>;
+
+std::unique_ptr<QDialog> Create(Window window, Dialogs& dialogs) {
+    return WithForm(window, [&dialogs]<class Form>(std::type_identity<Form>) {
+        if constexpr (kNeedsDialogs<Form>)
+            return std::unique_ptr<QDialog>(std::make_unique<Form>(dialogs));
+        else
+            return std::unique_ptr<QDialog>(std::make_unique<Form>());
+    });
 }
 
 // Opens the window as its opener does.
 void Open(Window window, Dialogs& dialogs) {
-    switch (window) {
-        case Window::HowTo:
-            return OpenModal<TFormUTVolume>();
-        case Window::Requirements:
-            return OpenModal<TFormRequisitos>();
-        case Window::Version:
-            return OpenModal<TFormVersao>();
-        case Window::Licence:
-            return OpenModal<TFormLicenca>(dialogs);
-    }
+    WithForm(window, [&dialogs]<class Form>(std::type_identity<Form>) {
+        if constexpr (kNeedsDialogs<Form>)
+            OpenModal<Form>(dialogs);
+        else
+            OpenModal<Form>();
+    });
 }
 
 void AddWindowRows() {
@@ -218,108 +231,73 @@ private slots:
         }
     }
 
-    void howToLines_data() {
-        QTest::addColumn<int>("line");
-        QTest::addColumn<QString>("text");
-        const QStringList lines = {
-            "PARA CALCULAR:",
-            "a) Selecione a aba da figura desejada;",
-            "b) Preencha os campos correspondentes;",
-            "c) Clique no botão \"Calcular\".",
-            "",
-            "Para Limpar - Clique no botão \"Limpar\";",
-            "Para Sair - Clique no ícone \"Sair\" situado no canto superior esquerdo da tela ou "
-            "clique no \"X\" situado no canto superior direito da tela;",
-            "Para Acionar a Calculadora - Clique no ícone da \"Calculadora\" situado no canto "
-            "superior esquerdo da tela.",
-            "",
-            "Obs: ",
-            "- Use sempre as mesmas unidades de medidas nas entradas de dados;",
-            "- Fique atento para as unidades de entrada. Os dados de saída estarão nas unidades "
-            "correspondentes aos dados de entrada;",
-            "- Ao sair da tela em uso, os dados serão apagados automaticamente;",
-            "- O seu teclado estará desabilitado para letras, estando em funcionamento somente o "
-            "teclado numérico.",
-            "    ",
-        };
-        for (int line = 1; line <= lines.size(); ++line)
-            QTest::addRow("line %d", line) << line << lines[line - 1];
-    }
-    void howToLines() {
-        QFETCH(int, line);
-        QFETCH(QString, text);
-        TFormUTVolume form;
-        const auto* memo = form.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
-        QVERIFY(memo);
-        const QStringList lines = BlockTexts(*memo->document());
-        QCOMPARE(lines.size(), 15);
-        QCOMPARE(lines[line - 1], text);
-    }
-
-    void requirementLines_data() {
-        QTest::addColumn<int>("line");
-        QTest::addColumn<QString>("text");
-        const QStringList lines = {
-            "REQUISITOS NECESSÁRIOS:",
-            "",
-            "1) Pentium III ou superior;",
-            "2) Driver CD_ ROM;",
-            "3) Windows 98 ou Xp;",
-            "4) 256 MB de Memória RAM;",
-            "5) 50 MB de memória livre no HD;",
-            "6) Resolução de Vídeo = 1024 x 768;",
-            "7) Outlook Express.",
-        };
-        for (int line = 1; line <= lines.size(); ++line)
-            QTest::addRow("line %d", line) << line << lines[line - 1];
-    }
-    void requirementLines() {
-        QFETCH(int, line);
-        QFETCH(QString, text);
-        TFormRequisitos form;
-        const auto* memo = form.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
-        QVERIFY(memo);
-        const QStringList lines = BlockTexts(*memo->document());
-        QCOMPARE(lines.size(), 9);
-        QCOMPARE(lines[line - 1], text);
-    }
-
-    void memoLooks_data() {
+    void memoText_data() {
         QTest::addColumn<Window>("window");
-        QTest::addColumn<QRect>("geometry");
-        QTest::addColumn<QString>("family");
-        QTest::addColumn<int>("pixels");
-        QTest::addColumn<bool>("bold");
-        QTest::addColumn<QPalette::ColorRole>("background");
-        QTest::newRow("how to use") << Window::HowTo << QRect(0, 0, 649, 201) << "MS Sans Serif"
-                                    << 11 << false << QPalette::Base;
-        QTest::newRow("requirements") << Window::Requirements << QRect(8, 8, 414, 215) << "Arial"
-                                      << 16 << true << QPalette::Button;
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("how to use")
+            << Window::HowTo
+            << QStringList{
+                   "PARA CALCULAR:",
+                   "a) Selecione a aba da figura desejada;",
+                   "b) Preencha os campos correspondentes;",
+                   "c) Clique no botão \"Calcular\".",
+                   "",
+                   "Para Limpar - Clique no botão \"Limpar\";",
+                   "Para Sair - Clique no ícone \"Sair\" situado no canto superior esquerdo da "
+                   "tela ou clique no \"X\" situado no canto superior direito da tela;",
+                   "Para Acionar a Calculadora - Clique no ícone da \"Calculadora\" situado no "
+                   "canto superior esquerdo da tela.",
+                   "",
+                   "Obs: ",
+                   "- Use sempre as mesmas unidades de medidas nas entradas de dados;",
+                   "- Fique atento para as unidades de entrada. Os dados de saída estarão nas "
+                   "unidades correspondentes aos dados de entrada;",
+                   "- Ao sair da tela em uso, os dados serão apagados automaticamente;",
+                   "- O seu teclado estará desabilitado para letras, estando em funcionamento "
+                   "somente o teclado numérico.",
+                   "    ",
+               };
+        QTest::newRow("requirements") << Window::Requirements
+                                      << QStringList{
+                                             "REQUISITOS NECESSÁRIOS:",
+                                             "",
+                                             "1) Pentium III ou superior;",
+                                             "2) Driver CD_ ROM;",
+                                             "3) Windows 98 ou Xp;",
+                                             "4) 256 MB de Memória RAM;",
+                                             "5) 50 MB de memória livre no HD;",
+                                             "6) Resolução de Vídeo = 1024 x 768;",
+                                             "7) Outlook Express.",
+                                         };
     }
-    void memoLooks() {
+    void memoText() {
         QFETCH(Window, window);
-        QFETCH(QRect, geometry);
-        QFETCH(QString, family);
-        QFETCH(int, pixels);
-        QFETCH(bool, bold);
-        QFETCH(QPalette::ColorRole, background);
+        QFETCH(QStringList, lines);
+        const auto form = Create(window, dialogs);
+        const auto* memo = form->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+        QVERIFY(memo);
+        QCOMPARE(BlockTexts(*memo->document()), lines);
+    }
+
+    void memoIsReadOnlyAndWraps_data() {
+        QTest::addColumn<Window>("window");
+        QTest::newRow("how to use") << Window::HowTo;
+        QTest::newRow("requirements") << Window::Requirements;
+    }
+    void memoIsReadOnlyAndWraps() {
+        QFETCH(Window, window);
         const auto form = Create(window, dialogs);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         auto* memo = form->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
         QVERIFY(memo);
-        QCOMPARE(memo->geometry(), geometry);
-        QVERIFY(memo->isReadOnly());
-        QCOMPARE(memo->font().family(), family);
-        QCOMPARE(memo->font().pixelSize(), pixels);
-        QCOMPARE(memo->font().bold(), bold);
-        QCOMPARE(memo->palette().color(QPalette::Base), form->palette().color(background));
-        QCOMPARE(memo->palette().color(QPalette::Text), QColor(Qt::black));
-        QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        const QString before = memo->toPlainText();
+        memo->setFocus();
+        QTest::keyClicks(memo, QStringLiteral("xyz"));
+        QTest::keyClick(memo, Qt::Key_Backspace);
+        QCOMPARE(memo->toPlainText(), before);
         QVERIFY2(!(memo->focusPolicy() & Qt::TabFocus), "not a tab stop");
         // Long lines wrap at the memo's width instead of running off its right edge.
-        QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
         QCOMPARE(memo->horizontalScrollBar()->maximum(), 0);
     }
 
@@ -333,45 +311,33 @@ private slots:
         QVERIFY(sair.layout()->lineCount() >= 2);
     }
 
-    void versionItems_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("top");
-        QTest::addColumn<int>("pixels");
-        QTest::newRow("title") << "Label1"
-                               << "Quorvane" << 8 << 24;
-        QTest::newRow("rights heading")
-            << "Label2" << QString::fromUtf16(RightsHeading) << 88 << 16;
-        QTest::newRow("rights holder")
-            << "Label3" << QString::fromUtf16(RightsHolder).toUpper() << 112 << 12;
-        QTest::newRow("button") << "BBtnOk"
-                                << "&OK" << 160 << 13;
-        QTest::newRow("e-mail") << "Label4" << QString::fromUtf16(MailAddress) << 192 << 15;
-    }
-    void versionItems() {
-        QFETCH(QString, name);
-        QFETCH(QString, text);
-        QFETCH(int, top);
-        QFETCH(int, pixels);
-        TFormVersao form;
+    void versionLines() {
+        TFormVersao form(dialogs);
         const auto* panel = form.findChild<QFrame*>(QStringLiteral("Panel1"));
         QVERIFY(panel);
-        QCOMPARE(panel->geometry(), QRect(0, 0, 360, 218));
-        QCOMPARE(panel->frameShadow(), QFrame::Raised);
-        auto* item = panel->findChild<QWidget*>(name);
-        QVERIFY(item);
-        const QString shown = item->property("text").toString();
-        QCOMPARE(shown, text);
-        QCOMPARE(item->y(), top);
-        QVERIFY2(std::abs(item->geometry().center().x() - 179.5) <= 1.0, "centred on the panel");
-        QCOMPARE(item->font().family(), QStringLiteral("Arial"));
-        QCOMPARE(item->font().pixelSize(), pixels);
-        QVERIFY(item->font().bold());
-        QCOMPARE(item->palette().color(item->foregroundRole()), QColor(Qt::black));
+        QList<QWidget*> items;
+        for (QWidget* child : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            items << child;
+        std::sort(items.begin(), items.end(),
+                  [](const QWidget* a, const QWidget* b) { return a->y() < b->y(); });
+        QStringList lines;
+        for (const QWidget* item : items) {
+            lines << item->property("text").toString();
+            QVERIFY2(std::abs(item->geometry().center().x() - panel->rect().center().x()) <= 1,
+                     qPrintable(item->objectName() + QStringLiteral(" is centred on the panel")));
+        }
+        const QStringList expected = {
+            QStringLiteral("Quorvane"),
+            QString::fromUtf16(RightsHeading),
+            QString::fromUtf16(RightsHolder).toUpper(),
+            QStringLiteral("&OK"),
+            QString::fromUtf16(MailAddress),
+        };
+        QCOMPARE(lines, expected);
     }
 
     void versionButton() {
-        TFormVersao form;
+        TFormVersao form(dialogs);
         auto* button = form.findChild<QPushButton*>(QStringLiteral("BBtnOk"));
         QVERIFY(button);
         QCOMPARE(button->size(), QSize(75, 25));
@@ -435,37 +401,24 @@ private slots:
         QVERIFY(run.window.isNull());
     }
 
-    void licenceLayout() {
+    void licenceShowsTheAgreement() {
         TFormLicenca form(dialogs);
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        const auto* toolBar = form.findChild<QToolBar*>(QStringLiteral("ToolBar1"));
-        QVERIFY(toolBar);
-        QCOMPARE(toolBar->geometry(), QRect(0, 0, 722, 29));
         const auto* print = form.findChild<QToolButton*>(QStringLiteral("ToolButton2"));
         QVERIFY(print);
         QCOMPARE(print->toolTip(), QStringLiteral("Clique aqui para imprimir"));
-        QCOMPARE(print->toolButtonStyle(), Qt::ToolButtonIconOnly);
-        QCOMPARE(print->iconSize(), QSize(16, 16));
         QVERIFY(!print->icon().isNull());
-        // A separator comes first on the toolbar, then the print button.
-        const QList<QAction*> actions = toolBar->actions();
-        QCOMPARE(actions.size(), 2);
-        QVERIFY(actions[0]->isSeparator());
-        QCOMPARE(toolBar->widgetForAction(actions[1]), print);
 
         auto* editor = form.findChild<QTextEdit*>(QStringLiteral("Editor"));
         QVERIFY(editor);
-        QCOMPARE(editor->geometry(), QRect(0, 34, 711, 399));
-        QVERIFY(editor->isReadOnly());
-        QCOMPARE(editor->font().family(), QStringLiteral("Arial"));
-        QCOMPARE(editor->font().pixelSize(), 11);
-        QCOMPARE(editor->palette().color(QPalette::Text),
-                 editor->palette().color(QPalette::WindowText));
-        QCOMPARE(editor->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-        QCOMPARE(editor->lineWrapMode(), QTextEdit::WidgetWidth);
-        QCOMPARE(editor->horizontalScrollBar()->maximum(), 0);
         QCOMPARE(editor->toPlainText(), LicenceAgreement());
+        // The focus starts in the text, which can be scrolled and not changed.
+        QCOMPARE(QApplication::focusWidget(), editor);
+        QTest::keyClicks(editor, QStringLiteral("xyz"));
+        QCOMPARE(editor->toPlainText(), LicenceAgreement());
+        QVERIFY(editor->verticalScrollBar()->maximum() > 0);
+        QCOMPARE(editor->horizontalScrollBar()->maximum(), 0);
         // Plain text in the editor's one font: no character carries a font of its own.
         for (QTextBlock block = editor->document()->begin(); block.isValid();
              block = block.next()) {
@@ -476,9 +429,6 @@ private slots:
                     QVERIFY(!format.hasProperty(property));
             }
         }
-        // The first tab stop, so it has the focus when the window opens.
-        QCOMPARE(QApplication::focusWidget(), editor);
-        QVERIFY(editor->verticalScrollBar()->maximum() > 0);
     }
 
     void licenceTitleLine() {

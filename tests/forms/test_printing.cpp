@@ -172,12 +172,17 @@ QString ChosenPrinter(QPrintDialog& dialog) {
 }
 
 // The choices of the live dialog that would print less than the whole text and can be taken.
+// They are found by Qt's own object names; one that is no longer there is listed as missing,
+// so that a Qt whose dialog renamed it fails here instead of passing unchecked.
 QStringList EnabledRangeChoices(QPrintDialog& dialog) {
     QStringList enabled;
     for (const char* name : {"printRange", "from", "to", "pagesRadioButton", "pagesLineEdit",
                              "printCurrentPage", "printSelection", "pageSetCombo"}) {
         auto* choice = dialog.findChild<QWidget*>(QLatin1String(name));
-        if (choice && choice->isEnabled() && !choice->isHidden()) enabled << QLatin1String(name);
+        if (!choice)
+            enabled << QLatin1String(name) + QLatin1String(" (missing)");
+        else if (choice->isEnabled() && !choice->isHidden())
+            enabled << QLatin1String(name);
     }
     return enabled;
 }

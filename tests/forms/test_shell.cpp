@@ -1,6 +1,7 @@
 // The intro and home windows, the error display and the program's title.
 #include <QAction>
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -12,9 +13,11 @@
 #include <QtTest>
 
 #include "Fakes.h"
+#include "Program.h"
 #include "UEntrada.h"
 #include "USelecao.h"
 #include "UVolume.h"
+#include "Widgets.h"
 
 using namespace forms;
 
@@ -22,40 +25,45 @@ class ShellTest : public QObject {
     Q_OBJECT
 
     FakeServices* fakes = nullptr;
+    app::Program* program = nullptr;
+    int ends = 0;  // how often the program told its event loop to end
     TFormEntrada* intro = nullptr;
     TFormSelecao* home = nullptr;
     TFormVolume* solids = nullptr;
 
-
 private slots:
     void init() {
         fakes = new FakeServices;
-        intro = new TFormEntrada(fakes->services);
-        home = new TFormSelecao(fakes->services, *intro);
-        solids = new TFormVolume(fakes->services);
-        intro->setHomeWindow(home);
-        home->setSolidsWindow(solids);
-        intro->show();
+        ends = 0;
+        program = new app::Program(fakes->services, [this] { ++ends; });
+        intro = &program->intro();
+        home = &program->home();
+        solids = &program->solids();
+        program->start();
         QVERIFY(QTest::qWaitForWindowExposed(intro));
     }
     void cleanup() {
-        delete solids;
-        delete home;  // a child of the intro window, but deleted first like the others
-        delete intro;
+        delete program;
         delete fakes;
-        ForgetProgramEnd();
     }
 
     void fullStopRule_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("full stop") << "Fim." << "Fim.";
-        QTest::newRow("exclamation") << "Atenção !!!!" << "Atenção !!!!";
-        QTest::newRow("parenthesis") << "(2,500)" << "(2,500)";
-        QTest::newRow("letter") << "Floating point overflow" << "Floating point overflow.";
-        QTest::newRow("digit") << "H <= D/2" << "H <= D/2.";
-        QTest::newRow("accented letter") << "Obrigatório" << "Obrigatório.";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("full stop") << "Fim."
+                                   << "Fim.";
+        QTest::newRow("exclamation") << "Atenção !!!!"
+                                     << "Atenção !!!!";
+        QTest::newRow("parenthesis") << "(2,500)"
+                                     << "(2,500)";
+        QTest::newRow("letter") << "Floating point overflow"
+                                << "Floating point overflow.";
+        QTest::newRow("digit") << "H <= D/2"
+                               << "H <= D/2.";
+        QTest::newRow("accented letter") << "Obrigatório"
+                                         << "Obrigatório.";
     }
     void fullStopRule() {
         QFETCH(QString, message);
@@ -66,14 +74,29 @@ private slots:
     void applicationTitle_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
-        QTest::newRow("plain") << "/usr/bin/Solidos" << "Solidos";
-        QTest::newRow("upper case") << "C:\\Programas/SOLIDOS.EXE" << "Solidos";
-        QTest::newRow("first dot") << "/opt/x/quorVANE.v2.exe" << "quorvane";
+        QTest::newRow("plain") << "/usr/bin/Solidos"
+                               << "Solidos";
+        QTest::newRow("upper case") << "C:\\Programas/SOLIDOS.EXE"
+                                    << "Solidos";
+        QTest::newRow("first dot") << "/opt/x/quorVANE.v2.exe"
+                                   << "quorvane";
     }
     void applicationTitle() {
         QFETCH(QString, path);
         QFETCH(QString, title);
         QCOMPARE(ApplicationTitle(path), title);
+    }
+
+    // The windows name Windows faces; each is drawn with the metric-compatible Liberation Sans.
+    void windowsFacesAreSubstituted_data() {
+        QTest::addColumn<QString>("face");
+        QTest::newRow("Arial") << "Arial";
+        QTest::newRow("MS Sans Serif") << "MS Sans Serif";
+        QTest::newRow("Microsoft Sans Serif") << "Microsoft Sans Serif";
+    }
+    void windowsFacesAreSubstituted() {
+        QFETCH(QString, face);
+        QCOMPARE(QFontInfo(PixelFont(face, 12)).family(), QStringLiteral("Liberation Sans"));
     }
 
     void introLayout() {
@@ -117,9 +140,11 @@ private slots:
         QVERIFY(before > 0 && after > 0);
         QCOMPARE(bar->maximum(), 5000);
         QVERIFY(!bar->isVisible() && !label->isVisible());
-        // Closing the home window closed the intro window, which put the display back.
+        // Closing the home window closed the intro window, which put the display back and
+        // ended the program.
         QVERIFY(!intro->isVisible());
         QCOMPARE(fakes->display.requests, (std::vector<QSize>{{1024, 768}}));
+        QCOMPARE(ends, 1);
     }
 
     // Enter and keypad Enter press the focused "Avançar" once: the key held down during the
@@ -162,6 +187,7 @@ private slots:
         QVERIFY(!intro->isVisible());
         QVERIFY(!home->isVisible());
         QCOMPARE(fakes->display.requests, (std::vector<QSize>{{1024, 768}}));
+        QCOMPARE(ends, 1);
     }
 
     void homeActivationFocusesAvancar() {
@@ -204,12 +230,18 @@ private slots:
     void menuEntriesOpenTheirWindowsModally_data() {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("requirements") << "Requisitos1" << "Requisitos para instalação";
-        QTest::newRow("version") << "Verso1" << "Quorvane";
-        QTest::newRow("licence") << "MenuLicenca" << "Licença de Uso";
-        QTest::newRow("popup requirements") << "Requisitos1Popup" << "Requisitos para instalação";
-        QTest::newRow("popup version") << "Verso1Popup" << "Quorvane";
-        QTest::newRow("popup licence") << "MenuLicencaPopup" << "Licença de Uso";
+        QTest::newRow("requirements") << "Requisitos1"
+                                      << "Requisitos para instalação";
+        QTest::newRow("version") << "Verso1"
+                                 << "Quorvane";
+        QTest::newRow("licence") << "MenuLicenca"
+                                 << "Licença de Uso";
+        QTest::newRow("popup requirements") << "Requisitos1Popup"
+                                            << "Requisitos para instalação";
+        QTest::newRow("popup version") << "Verso1Popup"
+                                       << "Quorvane";
+        QTest::newRow("popup licence") << "MenuLicencaPopup"
+                                       << "Licença de Uso";
     }
     void menuEntriesOpenTheirWindowsModally() {
         QFETCH(QString, action);
