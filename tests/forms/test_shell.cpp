@@ -214,13 +214,14 @@ private slots:
 
     // "Avançar" brings a minimised solids window back as it was left.
     void avancarRestoresMinimisedSolids() {
-        home->BtnVolumeClick();
+        auto* avancar = home->findChild<QPushButton*>(QStringLiteral("BtnVolume"));
+        avancar->click();
         QVERIFY(QTest::qWaitForWindowExposed(solids));
         solids->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(4);
         solids->page(calc::SolidKind::Cubo).inputs[0]->setText(QStringLiteral("4"));
         solids->showMinimized();
         QTRY_VERIFY(solids->isMinimized());
-        home->BtnVolumeClick();
+        avancar->click();
         QTRY_VERIFY(!solids->isMinimized());
         QVERIFY(solids->isVisible());
         QCOMPARE(solids->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->currentIndex(), 4);
