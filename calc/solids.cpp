@@ -1,5 +1,6 @@
 #include "solids.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -35,17 +36,6 @@ void CheckInputCount(const char* caller, const SolidInfo& solid, std::size_t cou
                                     " takes " + std::to_string(solid.letters.size()) +
                                     " inputs, not " + std::to_string(count));
     }
-}
-
-// The volume, the surface and the term lines, in that order.
-std::vector<std::string> Lines(const SolidInfo& solid) {
-    std::vector<std::string> lines{std::string(solid.volumeText), std::string(solid.surfaceText)};
-    for (std::string_view rest = solid.termsText; !rest.empty();) {
-        const std::size_t end = std::min(rest.find('\n'), rest.size());
-        lines.emplace_back(rest.substr(0, end));
-        rest.remove_prefix(std::min(end + 1, rest.size()));
-    }
-    return lines;
 }
 
 // A number as typed goes in as it is; anything else in parentheses, so that a power or a
@@ -96,13 +86,19 @@ SolidResult ComputeSolid(SolidKind kind, std::span<const std::string> inputs,
 }
 
 std::vector<std::string> FormulaLines(const SolidInfo& solid) {
-    return Lines(solid);
+    std::vector<std::string> lines{std::string(solid.volumeText), std::string(solid.surfaceText)};
+    for (std::string_view rest = solid.termsText; !rest.empty();) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        lines.emplace_back(rest.substr(0, end));
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    return lines;
 }
 
 std::vector<std::string> FormulaLines(const SolidInfo& solid, std::span<const std::string> inputs,
                                       const SolidResult& result, const Separators& separators) {
     CheckInputCount("FormulaLines", solid, inputs.size());
-    std::vector<std::string> lines = Lines(solid);
+    std::vector<std::string> lines = FormulaLines(solid);
     // The letters are ASCII and the texts' other characters are whole UTF-8 sequences, whose
     // bytes are never ASCII: replacing bytes replaces exactly the letters.
     for (std::string& line : lines) {
