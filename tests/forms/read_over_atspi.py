@@ -24,12 +24,14 @@ def find_application(name, seconds=20):
 
 
 def showing_named(node, name):
-    if node.get_name() == name and node.get_state_set().contains(Atspi.StateType.SHOWING):
-        yield node
+    """What a screen reader can reach: hidden objects and everything inside them are left out."""
     for i in range(node.get_child_count()):
         child = node.get_child_at_index(i)
-        if child is not None:
-            yield from showing_named(child, name)
+        if child is None or not child.get_state_set().contains(Atspi.StateType.SHOWING):
+            continue
+        if child.get_name() == name:
+            yield child
+        yield from showing_named(child, name)
 
 
 def main():
