@@ -18,8 +18,8 @@ packages=(
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
   # desktop integration checks and packaging
   desktop-file-utils appstream dpkg-dev file
-  # reading the windows as a screen reader does, over AT-SPI (Python bindings)
-  gir1.2-atspi-2.0 python3-gi
+  # reading a window as a screen reader does: a session bus, the AT-SPI bus and a client
+  dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi
   # the first command on a machine with no display: a VNC server for its virtual display
   x11vnc
 )
