@@ -271,8 +271,7 @@ const SolidInfo& Solid(SolidKind kind);
 
 // "Dimensão D:" for the letter D.
 std::string InputLabel(char letter);
-// The field at `index` (from 0: inputs first, then volume, then surface) is "Ed<suffix><index +
-// 1>".
+// The field at `index` (from 0: inputs, then volume, then surface) is "Ed<suffix><index + 1>".
 std::string FieldName(const SolidInfo& solid, int index);
 
 struct SolidResult {
