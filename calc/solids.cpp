@@ -1,98 +1,16 @@
 #include "solids.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
-#include "extended.h"
-
 namespace calc {
-
-namespace {
-
-// The nearest extended values to π and its multiples.
-constexpr Extended kPi = 3.141592653589793238462643383279502884L;
-constexpr Extended kPiOver4 = 0.785398163397448309615660845819875721L;
-constexpr Extended kPiOver2 = 1.570796326794896619231321691639751442L;
-constexpr Extended kTwoPi = 6.283185307179586476925286766559005768L;
-constexpr Extended kPiOver12 = 0.261799387799149436538553615273291907L;
-constexpr Extended kFourPiOver3 = 4.188790204786390984616857844372670512L;
 
 // The square root as the general power with exponent 1/2, the way the results were
 // always formed: e^(0.5·ln x).
 Extended Root(Extended x) {
     return x == 0 ? 0 : std::exp(0.5L * std::log(x));
 }
-
-struct Results {
-    Extended volume;
-    Extended surface;
-};
-
-// The parentheses give the order in which the terms are formed.
-Results Formulas(SolidKind kind, const Extended* in) {
-    switch (kind) {
-        case SolidKind::CEsfera: {
-            const Extended D = in[0], H = in[1];
-            // The flat face is the cap's own base circle, of radius² H·(D − H).
-            return {((H * H) * kPi) * (D / 2 - H / 3),
-                    (H * (D - H)) * kPi + ((kTwoPi * D) / 2) * H};
-        }
-        case SolidKind::Cilindro: {
-            const Extended D = in[0], H = in[1];
-            return {((D * D) * kPiOver4) * H, (D * D) * kPiOver2 + ((kTwoPi * D) / 2) * H};
-        }
-        case SolidKind::Cone: {
-            const Extended D = in[0], H = in[1];
-            const Extended s = Root((D / 2) * (D / 2) + H * H);
-            // The lateral area is π·r·s, with the radius.
-            return {(((D * D) * kPiOver4) * H) / 3, (D * D) * kPiOver4 + s * ((kPi * D) / 2)};
-        }
-        case SolidKind::TCone: {
-            const Extended D = in[0], d = in[1], H = in[2];
-            const Extended half = (D - d) / 2;
-            const Extended s = Root(H * H + half * half);
-            return {((((D * D) + D * d) + d * d) * H) * kPiOver12,
-                    (d * d) * kPiOver4 + ((D * D) * kPiOver4 + s * ((D + d) * kPiOver2))};
-        }
-        case SolidKind::Cubo: {
-            const Extended A = in[0];
-            return {A * (A * A), (A * A) * 6};
-        }
-        case SolidKind::Cunha: {
-            const Extended A = in[0], B = in[1], C = in[2];
-            const Extended s = Root(C * C + A * A);
-            return {((A * B) * C) / 2, (s * B + (((A * C) * 2) / 2 + C * B)) + A * B};
-        }
-        case SolidKind::Esfera: {
-            const Extended D = in[0];
-            const Extended r = D / 2;
-            return {(r * (r * r)) * kFourPiOver3, (D * D) * kPi};
-        }
-        case SolidKind::Par: {
-            const Extended A = in[0], B = in[1], C = in[2];
-            return {(A * B) * C, ((A * B + A * C) + B * C) * 2};
-        }
-        case SolidKind::PiR: {
-            const Extended A = in[0], B = in[1], C = in[2];
-            const Extended u = Root(C * C + (A / 2) * (A / 2));
-            const Extended w = Root(C * C + (B / 2) * (B / 2));
-            return {((A * B) * C) / 3, (u * B + w * A) + A * B};
-        }
-        case SolidKind::PiT: {
-            const Extended A = in[0], B = in[1], C = in[2];
-            const Extended s = Root(C * C + (A / 2) * (A / 2));
-            return {(A * B) * C - ((A * B) * C) / 2, s * (2 * B) + (A * B + A * C)};
-        }
-        case SolidKind::To: {
-            const Extended D = in[0], d = in[1];
-            const Extended piSquared = kPi * kPi;
-            return {(d * d) * ((piSquared / 4) * D), (piSquared * D) * d};
-        }
-    }
-    throw std::invalid_argument("unknown solid");
-}
-
-}  // namespace
 
 const SolidInfo& Solid(SolidKind kind) {
     const auto index = static_cast<std::size_t>(kind);
@@ -110,39 +28,91 @@ std::string FieldName(const SolidInfo& solid, int index) {
     return "Ed" + std::string(solid.suffix) + std::to_string(index + 1);
 }
 
+namespace {
+
+void CheckInputCount(const char* caller, const SolidInfo& solid, std::size_t count) {
+    if (count != solid.letters.size()) {
+        throw std::invalid_argument(std::string(caller) + ": " + std::string(solid.suffix) +
+                                    " takes " + std::to_string(solid.letters.size()) +
+                                    " inputs, not " + std::to_string(count));
+    }
+}
+
+// A number as typed goes in as it is; anything else in parentheses, so that a power or a
+// product applies to all of it.
+std::string AsTerm(const std::string& text, const Separators& separators) {
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        if (rest.front() >= '0' && rest.front() <= '9') {
+            rest.remove_prefix(1);
+        } else if (!separators.decimal.empty() && rest.starts_with(separators.decimal)) {
+            rest.remove_prefix(separators.decimal.size());
+        } else {
+            return "(" + text + ")";
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
 SolidResult ComputeSolid(SolidKind kind, std::span<const std::string> inputs,
                          const Separators& separators) {
     const SolidInfo& solid = Solid(kind);
-    if (inputs.size() != solid.letters.size()) {
-        throw std::invalid_argument("ComputeSolid: " + std::string(solid.suffix) + " takes " +
-                                    std::to_string(solid.letters.size()) + " inputs, not " +
-                                    std::to_string(inputs.size()));
-    }
+    CheckInputCount("ComputeSolid", solid, inputs.size());
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         if (inputs[i].empty()) {
             throw InputError(std::string(kRequiredMessage), static_cast<int>(i));
         }
     }
-    Extended values[3] = {};
+    std::array<Extended, kMostInputs> values{};
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         values[i] = ParseMeasure(inputs[i], separators);
     }
 
-    constexpr int kInputD = 0;
-    if (kind == SolidKind::CEsfera && !(values[0] / 2 >= values[1])) {
-        throw InputError(std::string(kCapHeightMessage), kInputD);
-    }
-    if ((kind == SolidKind::TCone || kind == SolidKind::To) && !(values[0] >= values[1])) {
-        throw InputError(std::string(kDiameterOrderMessage), kInputD);
+    if (const auto& limit = solid.constraint;
+        limit && !(values[std::size_t(limit->larger)] / limit->divisor >=
+                   values[std::size_t(limit->smaller)])) {
+        throw InputError(std::string(limit->message), limit->larger);
     }
 
-    const Results results = Formulas(kind, values);
+    const SolidValues results = solid.formulas(Dimensions(values).first(inputs.size()));
     const auto volume = static_cast<double>(results.volume);
     const auto surface = static_cast<double>(results.surface);
     if (!std::isfinite(volume) || !std::isfinite(surface)) {
         throw OverflowError();
     }
     return {FormatMeasure(volume, separators), FormatMeasure(surface, separators)};
+}
+
+std::vector<std::string> FormulaLines(const SolidInfo& solid) {
+    std::vector<std::string> lines{std::string(solid.volumeText), std::string(solid.surfaceText)};
+    for (std::string_view rest = solid.termsText; !rest.empty();) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        lines.emplace_back(rest.substr(0, end));
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    return lines;
+}
+
+std::vector<std::string> FormulaLines(const SolidInfo& solid, std::span<const std::string> inputs,
+                                      const SolidResult& result, const Separators& separators) {
+    CheckInputCount("FormulaLines", solid, inputs.size());
+    std::vector<std::string> lines = FormulaLines(solid);
+    // The letters are ASCII and the texts' other characters are whole UTF-8 sequences, whose
+    // bytes are never ASCII: replacing bytes replaces exactly the letters.
+    for (std::string& line : lines) {
+        std::string filled;
+        for (const char c : line) {
+            const std::size_t input = solid.letters.find(c);
+            filled += input == std::string_view::npos ? std::string(1, c)
+                                                      : AsTerm(inputs[input], separators);
+        }
+        line = std::move(filled);
+    }
+    lines[0] += " = " + result.volume;
+    lines[1] += " = " + result.surface;
+    return lines;
 }
 
 }  // namespace calc

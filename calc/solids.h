@@ -1,11 +1,16 @@
 // The eleven solids: their catalogue and the computation of volume and total surface.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "extended.h"
 #include "measure.h"
 
 namespace calc {
@@ -13,43 +18,261 @@ namespace calc {
 // In page order.
 enum class SolidKind { CEsfera, Cilindro, Cone, TCone, Cubo, Cunha, Esfera, Par, PiR, PiT, To };
 
-struct SolidInfo {
-    SolidKind kind;
-    std::string_view suffix;   // names every control of the solid: Ed<suffix>1, Calcular<suffix>
-    std::string_view caption;  // the page's caption
-    std::string_view letters;  // the inputs in field order, one letter each ("DdH")
-    int sheet;                 // the page's number: TabSheet<sheet>
-};
-
-inline constexpr std::array<SolidInfo, 11> kSolids{{
-    {SolidKind::CEsfera, "CEsfera", "Calota Esférica", "DH", 1},
-    {SolidKind::Cilindro, "Cilindro", "Cilindro", "DH", 2},
-    {SolidKind::Cone, "Cone", "Cone", "DH", 4},
-    {SolidKind::TCone, "TCone", "Tronco de Cone", "DdH", 5},
-    {SolidKind::Cubo, "Cubo", "Cubo", "A", 6},
-    {SolidKind::Cunha, "Cunha", "Cunha", "ABC", 7},
-    {SolidKind::Esfera, "Esfera", "Esfera Cheia", "D", 8},
-    {SolidKind::Par, "Par", "Paralelepípedo", "ABC", 9},
-    {SolidKind::PiR, "PiR", "Pirâmide c/ Base Retangular", "ABC", 10},
-    {SolidKind::PiT, "PiT", "Pirâmide Triangular c/ Base Retangular", "ABC", 12},
-    {SolidKind::To, "To", "Toróide", "Dd", 13},
-}};
-
-const SolidInfo& Solid(SolidKind kind);
-
-// "Dimensão D:" for the letter D.
-std::string InputLabel(char letter);
-// The field at `index` (from 0: inputs first, then volume, then surface) is "Ed<suffix><index + 1>".
-std::string FieldName(const SolidInfo& solid, int index);
-
 inline constexpr std::string_view kVolumeLabel = "Volume:";
 inline constexpr std::string_view kSurfaceLabel = "Área Superficial Total:";
 
 inline constexpr std::string_view kRequiredMessage =
     "Atenção !!!! \rCampo de Preenchimento Obrigatório";
 inline constexpr std::string_view kCapHeightMessage = "Atenção !!!! \rH <= D/2";
-inline constexpr std::string_view kDiameterOrderMessage =
-    "Atenção !!!! \rDimensão D >= Dimensão d";
+inline constexpr std::string_view kDiameterOrderMessage = "Atenção !!!! \rDimensão D >= Dimensão d";
+
+// The nearest extended values to π and its multiples.
+inline constexpr Extended kPi = 3.141592653589793238462643383279502884L;
+inline constexpr Extended kPiOver4 = 0.785398163397448309615660845819875721L;
+inline constexpr Extended kPiOver2 = 1.570796326794896619231321691639751442L;
+inline constexpr Extended kTwoPi = 6.283185307179586476925286766559005768L;
+inline constexpr Extended kPiOver12 = 0.261799387799149436538553615273291907L;
+inline constexpr Extended kFourPiOver3 = 4.188790204786390984616857844372670512L;
+
+// The square root the formulas use.
+Extended Root(Extended x);
+
+// Volume and total surface before they are rounded to doubles.
+struct SolidValues {
+    Extended volume;
+    Extended surface;
+};
+
+// The inputs in field order, converted.
+using Dimensions = std::span<const Extended>;
+
+// The inputs pass when dimension `larger` divided by `divisor` is at least dimension
+// `smaller`; otherwise `message` is raised with the focus on input `larger`.
+struct Constraint {
+    int larger;
+    int divisor;
+    int smaller;
+    std::string_view message;
+};
+
+// One solid. Its formulas form every term in extended precision, the parentheses giving the
+// order; their texts say the same in school notation with the page's letters.
+struct SolidInfo {
+    SolidKind kind;
+    std::string_view suffix;   // names every control of the solid: Ed<suffix>1, Calcular<suffix>
+    std::string_view caption;  // the page's caption
+    std::string_view letters;  // the inputs in field order, one letter each ("DdH")
+    int sheet;                 // the page's number: TabSheet<sheet>
+    SolidValues (*formulas)(Dimensions in);
+    std::optional<Constraint> constraint = std::nullopt;  // none: every input passes
+    std::string_view volumeText;
+    std::string_view surfaceText;
+    std::string_view termsText = {};  // the terms the surface names, one line each
+};
+
+inline constexpr std::array kSolids{
+    SolidInfo{
+        .kind = SolidKind::CEsfera,
+        .suffix = "CEsfera",
+        .caption = "Calota Esférica",
+        .letters = "DH",
+        .sheet = 1,
+        .formulas = [](Dimensions in) -> SolidValues {
+            const Extended D = in[0], H = in[1];
+            // The flat face is the cap's own base circle, of radius² H·(D − H).
+            return {((H * H) * kPi) * (D / 2 - H / 3),
+                    (H * (D - H)) * kPi + ((kTwoPi * D) / 2) * H};
+        },
+        .constraint = Constraint{0, 2, 1, kCapHeightMessage},
+        .volumeText = "V = π · H² · (D/2 − H/3)",
+        .surfaceText = "S = π · H · (D − H) + π · D · H",
+    },
+    SolidInfo{
+        .kind = SolidKind::Cilindro,
+        .suffix = "Cilindro",
+        .caption = "Cilindro",
+        .letters = "DH",
+        .sheet = 2,
+        .formulas = [](Dimensions in) -> SolidValues {
+            const Extended D = in[0], H = in[1];
+            return {((D * D) * kPiOver4) * H, (D * D) * kPiOver2 + ((kTwoPi * D) / 2) * H};
+        },
+        .volumeText = "V = π · D² · H / 4",
+        .surfaceText = "S = π · D² / 2 + π · D · H",
+    },
+    SolidInfo{
+        .kind = SolidKind::Cone,
+        .suffix = "Cone",
+        .caption = "Cone",
+        .letters = "DH",
+        .sheet = 4,
+        .formulas = [](Dimensions in) -> SolidValues {
+            const Extended D = in[0], H = in[1];
+            const Extended s = Root((D / 2) * (D / 2) + H * H);
+            // The lateral area is π·r·s, with the radius.
+            return {(((D * D) * kPiOver4) * H) / 3, (D * D) * kPiOver4 + s * ((kPi * D) / 2)};
+        },
+        .volumeText = "V = π · D² · H / 12",
+        .surfaceText = "S = π · D² / 4 + π · D · s / 2",
+        .termsText = "s = √(H² + (D/2)²)",
+    },
+    SolidInfo{
+        .kind = SolidKind::TCone,
+        .suffix = "TCone",
+        .caption = "Tronco de Cone",
+        .letters = "DdH",
+        .sheet = 5,
+        .formulas = [](Dimensions in) -> SolidValues {
+            const Extended D = in[0], d = in[1], H = in[2];
+            const Extended half = (D - d) / 2;
+            const Extended s = Root(H * H + half * half);
+            return {((((D * D) + D * d) + d * d) * H) * kPiOver12,
+                    (d * d) * kPiOver4 + ((D * D) * kPiOver4 + s * ((D + d) * kPiOver2))};
+        },
+        .constraint = Constraint{0, 1, 1, kDiameterOrderMessage},
+        .volumeText = "V = π · H · (D² + D · d + d²) / 12",
+        .surfaceText = "S = π · d² / 4 + π · D² / 4 + π · (D + d) · s / 2",
+        .termsText = "s = √(H² + ((D − d)/2)²)",
+    },
+    SolidInfo{
+        .kind = SolidKind::Cubo,
+        .suffix = "Cubo",
+        .caption = "Cubo",
+        .letters = "A",
+        .sheet = 6,
+        .formulas = [](Dimensions in) -> SolidValues {
+            const Extended A = in[0];
+            return {A * (A * A), (A * A) * 6};
+        },
+        .volumeText = "V = A³",
+        .surfaceText = "S = 6 · A²",
+    },
+    SolidInfo{
+        .kind = SolidKind::Cunha,
+        .suffix = "Cunha",
+        .caption = "Cunha",
+        .letters = "ABC",
+        .sheet = 7,
+        .formulas = [](Dimensions in) -> SolidValues {
+            const Extended A = in[0], B = in[1], C = in[2];
+            const Extended s = Root(C * C + A * A);
+            return {((A * B) * C) / 2, (s * B + (((A * C) * 2) / 2 + C * B)) + A * B};
+        },
+        .volumeText = "V = A · B · C / 2",
+        .surfaceText = "S = B · s + A · C + B · C + A · B",
+        .termsText = "s = √(C² + A²)",
+    },
+    SolidInfo{
+        .kind = SolidKind::Esfera,
+        .suffix = "Esfera",
+        .caption = "Esfera Cheia",
+        .letters = "D",
+        .sheet = 8,
+        .formulas = [](Dimensions in) -> SolidValues {
+            const Extended D = in[0];
+            const Extended r = D / 2;
+            return {(r * (r * r)) * kFourPiOver3, (D * D) * kPi};
+        },
+        .volumeText = "V = 4 · π · (D/2)³ / 3",
+        .surfaceText = "S = π · D²",
+    },
+    SolidInfo{
+        .kind = SolidKind::Par,
+        .suffix = "Par",
+        .caption = "Paralelepípedo",
+        .letters = "ABC",
+        .sheet = 9,
+        .formulas = [](Dimensions in) -> SolidValues {
+            const Extended A = in[0], B = in[1], C = in[2];
+            return {(A * B) * C, ((A * B + A * C) + B * C) * 2};
+        },
+        .volumeText = "V = A · B · C",
+        .surfaceText = "S = 2 · (A · B + A · C + B · C)",
+    },
+    SolidInfo{
+        .kind = SolidKind::PiR,
+        .suffix = "PiR",
+        .caption = "Pirâmide c/ Base Retangular",
+        .letters = "ABC",
+        .sheet = 10,
+        .formulas = [](Dimensions in) -> SolidValues {
+            const Extended A = in[0], B = in[1], C = in[2];
+            const Extended u = Root(C * C + (A / 2) * (A / 2));
+            const Extended w = Root(C * C + (B / 2) * (B / 2));
+            return {((A * B) * C) / 3, (u * B + w * A) + A * B};
+        },
+        .volumeText = "V = A · B · C / 3",
+        .surfaceText = "S = B · u + A · w + A · B",
+        .termsText = "u = √(C² + (A/2)²)\nw = √(C² + (B/2)²)",
+    },
+    SolidInfo{
+        .kind = SolidKind::PiT,
+        .suffix = "PiT",
+        .caption = "Pirâmide Triangular c/ Base Retangular",
+        .letters = "ABC",
+        .sheet = 12,
+        .formulas = [](Dimensions in) -> SolidValues {
+            const Extended A = in[0], B = in[1], C = in[2];
+            const Extended s = Root(C * C + (A / 2) * (A / 2));
+            return {(A * B) * C - ((A * B) * C) / 2, s * (2 * B) + (A * B + A * C)};
+        },
+        .volumeText = "V = A · B · C / 2",
+        .surfaceText = "S = 2 · B · s + A · B + A · C",
+        .termsText = "s = √(C² + (A/2)²)",
+    },
+    SolidInfo{
+        .kind = SolidKind::To,
+        .suffix = "To",
+        .caption = "Toróide",
+        .letters = "Dd",
+        .sheet = 13,
+        .formulas = [](Dimensions in) -> SolidValues {
+            const Extended D = in[0], d = in[1];
+            const Extended piSquared = kPi * kPi;
+            return {(d * d) * ((piSquared / 4) * D), (piSquared * D) * d};
+        },
+        .constraint = Constraint{0, 1, 1, kDiameterOrderMessage},
+        .volumeText = "V = π² · D · d² / 4",
+        .surfaceText = "S = π² · D · d",
+    },
+};
+
+// The most inputs any solid takes: the size of every buffer of converted inputs.
+inline constexpr std::size_t kMostInputs =
+    std::ranges::max(kSolids, {}, [](const SolidInfo& solid) {
+        return solid.letters.size();
+    }).letters.size();
+
+static_assert(std::ranges::all_of(kSolids,
+                                  [](const SolidInfo& solid) {
+                                      return solid.formulas && !solid.letters.empty() &&
+                                             !solid.volumeText.empty() &&
+                                             !solid.surfaceText.empty();
+                                  }),
+              "every solid has inputs, its formulas and their texts");
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < kSolids.size(); ++i)
+            if (kSolids[i].kind != static_cast<SolidKind>(i)) return false;
+        return true;
+    }(),
+    "the catalogue lists the solids in the order of SolidKind");
+static_assert(std::ranges::all_of(kSolids,
+                                  [](const SolidInfo& solid) {
+                                      const auto count = static_cast<int>(solid.letters.size());
+                                      return !solid.constraint ||
+                                             (solid.constraint->larger < count &&
+                                              solid.constraint->smaller < count &&
+                                              solid.constraint->divisor > 0);
+                                  }),
+              "a constraint compares two of the solid's own inputs");
+
+const SolidInfo& Solid(SolidKind kind);
+
+// "Dimensão D:" for the letter D.
+std::string InputLabel(char letter);
+// The field at `index` (from 0: inputs, then volume, then surface) is "Ed<suffix><index + 1>".
+std::string FieldName(const SolidInfo& solid, int index);
 
 struct SolidResult {
     std::string volume;
@@ -62,5 +285,14 @@ struct SolidResult {
 // count is a mistake of the caller and throws std::invalid_argument.
 SolidResult ComputeSolid(SolidKind kind, std::span<const std::string> inputs,
                          const Separators& separators);
+
+// The solid's formulas in school notation, one line each: the volume, the surface, then the
+// terms the surface names.
+std::vector<std::string> FormulaLines(const SolidInfo& solid);
+// The same lines with the input texts, as typed, put in for their letters, and the volume
+// and the surface text after their formulas. An input that is more than digits and the
+// decimal separator (a sign, an exponent) goes in parentheses.
+std::vector<std::string> FormulaLines(const SolidInfo& solid, std::span<const std::string> inputs,
+                                      const SolidResult& result, const Separators& separators);
 
 }  // namespace calc

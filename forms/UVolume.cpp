@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSvgRenderer>
@@ -30,12 +31,19 @@ constexpr int kColumnLeft[] = {335, 505};
 constexpr int kFirstRowTop = 24;
 constexpr int kRowPitch = 58;
 constexpr int kLabelToField = 18;
+constexpr int kButtonHeight = 25;
+// The formulas fill the page below the buttons, in the columns' width.
+constexpr int kButtonsToFormulas = 14;
+constexpr int kFormulasRight = 745;
+constexpr int kFormulasBottom = 362;
 
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::string Utf8(const QString& text) { return text.toStdString(); }
+std::string Utf8(const QString& text) {
+    return text.toStdString();
+}
 
 QLineEdit* Field(QWidget* page, const QString& name, const QString& label, int column, int row,
                  int width) {
@@ -56,13 +64,46 @@ QLineEdit* Field(QWidget* page, const QString& name, const QString& label, int c
 QPushButton* Button(QWidget* page, const QString& name, const QString& text, const QString& hint,
                     int column, int row) {
     auto* button = Place(new QPushButton(text, page), kColumnLeft[column],
-                         kFirstRowTop + row * kRowPitch + kLabelToField, 105, 25);
+                         kFirstRowTop + row * kRowPitch + kLabelToField, 105, kButtonHeight);
     button->setObjectName(name);
     button->setFont(Arial(16, true));
     button->setToolTip(hint);
     // Enter on a focused button presses it, as the inputs' Enter walk expects.
     button->setAutoDefault(true);
     return button;
+}
+
+QTextEdit* FormulaText(QWidget* page, const QString& name, int top) {
+    const int left = kColumnLeft[0];
+    auto* text =
+        Place(new QTextEdit(page), left, top, kFormulasRight - left, kFormulasBottom - top);
+    text->setObjectName(name);
+    text->setAccessibleName(QStringLiteral("Fórmulas"));
+    text->setFont(Arial(12, true));
+    text->setReadOnly(true);
+    // Selectable and copyable with the mouse, but never reached with Tab.
+    text->setFocusPolicy(Qt::ClickFocus);
+    text->setTabChangesFocus(true);
+    text->setFrameShape(QFrame::NoFrame);
+    text->document()->setDocumentMargin(0);
+    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // No frame and no ground of its own: the text stands on the page like the labels.
+    text->viewport()->setAutoFillBackground(false);
+    return text;
+}
+
+void ShowLines(QTextEdit* text, const std::vector<std::string>& lines) {
+    QStringList joined;
+    for (const std::string& line : lines) joined << QString::fromStdString(line);
+    const QString shown = joined.join(u'\n');
+    if (text->toPlainText() != shown) text->setPlainText(shown);
+}
+
+// Empties the results; the formulas go back to their letters.
+void ClearResults(SolidPage& page) {
+    page.volume->clear();
+    page.surface->clear();
+    ShowLines(page.formulas, calc::FormulaLines(page.solid));
 }
 
 QToolButton* ToolButton(QToolBar* bar, const char* name, const char* icon, const QString& hint) {
@@ -112,8 +153,8 @@ SolidPage::SolidPage(const calc::SolidInfo& info, QWidget* parent) : QWidget(par
         input->setPalette(cream);
     }
     const int resultRow = (count + 1) / 2;
-    volume = Field(this, Text(calc::FieldName(info, count)), Text(calc::kVolumeLabel), 0,
-                   resultRow, 140);
+    volume = Field(this, Text(calc::FieldName(info, count)), Text(calc::kVolumeLabel), 0, resultRow,
+                   140);
     surface = Field(this, Text(calc::FieldName(info, count + 1)), Text(calc::kSurfaceLabel), 1,
                     resultRow, 140);
     for (QLineEdit* result : {volume, surface}) {
@@ -128,8 +169,11 @@ SolidPage::SolidPage(const calc::SolidInfo& info, QWidget* parent) : QWidget(par
                       QStringLiteral("Clique aqui para calcular"), 0, resultRow + 1);
     limpar = Button(this, QStringLiteral("Limpar") + suffix, QStringLiteral("Limpar"),
                     QStringLiteral("Clique aqui para limpar"), 1, resultRow + 1);
+    formulas = FormulaText(this, QStringLiteral("Formulas") + suffix,
+                           limpar->geometry().bottom() + 1 + kButtonsToFormulas);
+    ShowLines(formulas, calc::FormulaLines(info));
     // The tab order is the order of creation: the inputs, "Calcular", "Limpar"; the results
-    // are skipped, not being tab stops.
+    // and the formulas are skipped, not being tab stops.
 }
 
 TFormVolume::TFormVolume(Services& services, QWidget* parent)
@@ -146,8 +190,8 @@ TFormVolume::TFormVolume(Services& services, QWidget* parent)
     toolBar->setFixedHeight(29);
     toolBar->setFocusPolicy(Qt::NoFocus);
     Separator(toolBar, "ToolButton1");
-    QToolButton* exit =
-        ToolButton(toolBar, "ToolButton2", ":/icons/exit.svg", QStringLiteral("Clique aqui para sair"));
+    QToolButton* exit = ToolButton(toolBar, "ToolButton2", ":/icons/exit.svg",
+                                   QStringLiteral("Clique aqui para sair"));
     toolBar->addWidget(exit);
     Separator(toolBar, "ToolButton3");
     QToolButton* calculator = ToolButton(toolBar, "ToolButton4", ":/icons/calculator.svg",
@@ -227,7 +271,9 @@ void TFormVolume::bringForward() {
     activateWindow();
 }
 
-SolidPage& TFormVolume::page(calc::SolidKind kind) const { return *pages_[std::size_t(kind)]; }
+SolidPage& TFormVolume::page(calc::SolidKind kind) const {
+    return *pages_[std::size_t(kind)];
+}
 
 void TFormVolume::CalcularClick(SolidPage& page) {
     std::vector<std::string> texts;
@@ -239,35 +285,40 @@ void TFormVolume::CalcularClick(SolidPage& page) {
         page.inputs.at(std::size_t(error.field()))->setFocus(Qt::OtherFocusReason);
         throw;
     }
+    const std::vector<std::string> lines =
+        calc::FormulaLines(page.solid, texts, result, separators_);
     // A result longer than its field shows its first digits, not its end.
     page.volume->setText(QString::fromStdString(result.volume));
     page.volume->setCursorPosition(0);
     page.surface->setText(QString::fromStdString(result.surface));
     page.surface->setCursorPosition(0);
+    ShowLines(page.formulas, lines);
 }
 
 void TFormVolume::LimparClick(SolidPage& page) {
     for (QLineEdit* input : page.inputs) input->clear();
-    page.volume->clear();
-    page.surface->clear();
+    ClearResults(page);
 }
 
 void TFormVolume::InputChange(SolidPage& page) {
-    page.volume->clear();
-    page.surface->clear();
+    ClearResults(page);
 }
 
 void TFormVolume::TabSheetShow(SolidPage& page) {
     page.inputs.front()->setFocus(Qt::TabFocusReason);
 }
 
-void TFormVolume::ToolButton2Click() { close(); }
+void TFormVolume::ToolButton2Click() {
+    close();
+}
 
 void TFormVolume::ToolButton4Click() {
     if (services_.launchCalculator) services_.launchCalculator();
 }
 
-void TFormVolume::ToolButton6Click() { OpenModal<TFormUTVolume>(); }
+void TFormVolume::ToolButton6Click() {
+    OpenModal<TFormUTVolume>();
+}
 
 void TFormVolume::FormClose() {
     PageControl1->setCurrentIndex(0);

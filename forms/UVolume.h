@@ -8,6 +8,7 @@
 #include "solids.h"
 
 class QLineEdit;
+class QTextEdit;
 class QPushButton;
 class QTabWidget;
 
@@ -25,6 +26,8 @@ public:
     QLineEdit* surface;
     QPushButton* calcular;
     QPushButton* limpar;
+    // The solid's formulas, with the numbers put in while the results are shown.
+    QTextEdit* formulas;
 };
 
 class TFormVolume : public QWidget {

@@ -304,6 +304,58 @@ TEST(ComputeSolidArguments, RefusesAWrongNumberOfInputs) {
     EXPECT_THROW(ComputeSolid(SolidKind::Cubo, {}, kBrazilian), std::invalid_argument);
 }
 
+// The numbers go into the formula lines as typed; a pasted sign or exponent is put in
+// parentheses so that a power or a product takes all of it.
+struct FormulaCase {
+    const char* name;
+    SolidKind kind;
+    Inputs inputs;
+    std::vector<std::string> lines;
+    Separators separators = kBrazilian;
+};
+
+void PrintTo(const FormulaCase& c, std::ostream* os) {
+    *os << Solid(c.kind).suffix;
+}
+
+class FillsFormulas : public ::testing::TestWithParam<FormulaCase> {};
+
+TEST_P(FillsFormulas, WithTheInputsAndResults) {
+    const FormulaCase& c = GetParam();
+    const SolidResult result = ComputeSolid(c.kind, c.inputs, c.separators);
+    EXPECT_EQ(FormulaLines(Solid(c.kind), c.inputs, result, c.separators), c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, FillsFormulas,
+    ::testing::Values(FormulaCase{"NegativePasted",
+                                  SolidKind::Cubo,
+                                  {"-2"},
+                                  {"V = (-2)³ = (8,000)", "S = 6 · (-2)² = 24,000"}},
+                      FormulaCase{"ExponentPasted",
+                                  SolidKind::Cilindro,
+                                  {"1E1", "0,5"},
+                                  {"V = π · (1E1)² · 0,5 / 4 = 39,270",
+                                   "S = π · (1E1)² / 2 + π · (1E1) · 0,5 = 172,788"}},
+                      FormulaCase{"GeneralNotation",
+                                  SolidKind::Esfera,
+                                  {"9999999999"},
+                                  {"V = 4 · π · (9999999999/2)³ / 3 = 5,23598775441219E29",
+                                   "S = π · 9999999999² = 3,14159265296147E20"}},
+                      FormulaCase{
+                          "FullStopDecimals",
+                          SolidKind::To,
+                          {"2.5", "1.5"},
+                          {"V = π² · 2.5 · 1.5² / 4 = 13.879", "S = π² · 2.5 · 1.5 = 37.011"},
+                          kEnglish}),
+    NameOfCase);
+
+TEST(FillsFormulas, RefusesAWrongNumberOfInputs) {
+    const Inputs one{"1"};
+    EXPECT_THROW(FormulaLines(Solid(SolidKind::Cone), one, {"1", "1"}, kBrazilian),
+                 std::invalid_argument);
+}
+
 // The formulas as a textbook writes them (the mended cone and cap surfaces included), in
 // plain double arithmetic; they must agree with the program's results far from any tie.
 struct PlainSolid {

@@ -1,4 +1,5 @@
 // The solids window driven with real key and mouse events on the real widgets.
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -32,7 +34,9 @@ private:
 
     SolidPage& page(SolidKind kind) { return window->page(kind); }
     QTabWidget* tabs() { return window->findChild<QTabWidget*>(QStringLiteral("PageControl1")); }
-    QLineEdit* field(const char* name) { return window->findChild<QLineEdit*>(QLatin1String(name)); }
+    QLineEdit* field(const char* name) {
+        return window->findChild<QLineEdit*>(QLatin1String(name));
+    }
 
     void showPage(SolidKind kind) {
         tabs()->setCurrentIndex(int(kind));
@@ -120,10 +124,14 @@ private slots:
     void keyFilter_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("full stop becomes comma") << "12.5" << "12,5";
-        QTest::newRow("letters, spaces and minus refused") << "a1 b-2E" << "12";
-        QTest::newRow("commas are not counted") << "1,,5" << "1,,5";
-        QTest::newRow("at most ten characters") << "12345678901234" << "1234567890";
+        QTest::newRow("full stop becomes comma") << "12.5"
+                                                 << "12,5";
+        QTest::newRow("letters, spaces and minus refused") << "a1 b-2E"
+                                                           << "12";
+        QTest::newRow("commas are not counted") << "1,,5"
+                                                << "1,,5";
+        QTest::newRow("at most ten characters") << "12345678901234"
+                                                << "1234567890";
     }
     void keyFilter() {
         QFETCH(QString, typed);
@@ -155,21 +163,23 @@ private slots:
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QString>("volume");
         QTest::addColumn<QString>("surface");
-        QTest::newRow("hemisphere") << int(SolidKind::CEsfera) << QStringList{"4", "2"}
-                                    << "16,755" << "37,699";
+        QTest::newRow("hemisphere") << int(SolidKind::CEsfera) << QStringList{"4", "2"} << "16,755"
+                                    << "37,699";
         QTest::newRow("cone") << int(SolidKind::Cone) << QStringList{"6", "4"} << "37,699"
                               << "75,398";
-        QTest::newRow("frustum as cylinder") << int(SolidKind::TCone) << QStringList{"3", "3", "5"}
-                                             << "35,343" << "61,261";
+        QTest::newRow("frustum as cylinder")
+            << int(SolidKind::TCone) << QStringList{"3", "3", "5"} << "35,343"
+            << "61,261";
         QTest::newRow("cube") << int(SolidKind::Cubo) << QStringList{"10"} << "1.000,000"
                               << "600,000";
-        QTest::newRow("box, typed fractions") << int(SolidKind::Par)
-                                              << QStringList{"0.25", "0,25", "1"} << "0,063"
-                                              << "1,125";
+        QTest::newRow("box, typed fractions")
+            << int(SolidKind::Par) << QStringList{"0.25", "0,25", "1"} << "0,063"
+            << "1,125";
         QTest::newRow("torus") << int(SolidKind::To) << QStringList{"10", "2"} << "98,696"
                                << "197,392";
-        QTest::newRow("ten nines") << int(SolidKind::Cubo) << QStringList{"9999999999"}
-                                   << "9,999999997E29" << "5,9999999988E20";
+        QTest::newRow("ten nines")
+            << int(SolidKind::Cubo) << QStringList{"9999999999"} << "9,999999997E29"
+            << "5,9999999988E20";
     }
     void computesEveryKindOfPage() {
         QFETCH(int, kind);
@@ -243,23 +253,206 @@ private slots:
             QVERIFY2(edit->text().isEmpty(), qPrintable(edit->objectName()));
     }
 
+    // The formulas below the buttons, in the page's letters, then with the numbers put in and
+    // the results as their fields show them, then in letters again once an input changes.
+    void formulasFollowTheResults_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QStringList>("plain");
+        QTest::addColumn<QStringList>("computed");
+        QTest::newRow("CEsfera") << int(SolidKind::CEsfera) << QStringList{"4", "2"}
+                                 << QStringList{"V = π · H² · (D/2 − H/3)",
+                                                "S = π · H · (D − H) + π · D · H"}
+                                 << QStringList{"V = π · 2² · (4/2 − 2/3) = 16,755",
+                                                "S = π · 2 · (4 − 2) + π · 4 · 2 = 37,699"};
+        QTest::newRow("Cilindro") << int(SolidKind::Cilindro) << QStringList{"2", "3"}
+                                  << QStringList{"V = π · D² · H / 4", "S = π · D² / 2 + π · D · H"}
+                                  << QStringList{"V = π · 2² · 3 / 4 = 9,425",
+                                                 "S = π · 2² / 2 + π · 2 · 3 = 25,133"};
+        QTest::newRow("Cone") << int(SolidKind::Cone) << QStringList{"6", "4"}
+                              << QStringList{"V = π · D² · H / 12",
+                                             "S = π · D² / 4 + π · D · s / 2", "s = √(H² + (D/2)²)"}
+                              << QStringList{"V = π · 6² · 4 / 12 = 37,699",
+                                             "S = π · 6² / 4 + π · 6 · s / 2 = 75,398",
+                                             "s = √(4² + (6/2)²)"};
+        QTest::newRow("TCone") << int(SolidKind::TCone) << QStringList{"3", "3", "5"}
+                               << QStringList{"V = π · H · (D² + D · d + d²) / 12",
+                                              "S = π · d² / 4 + π · D² / 4 + π · (D + d) · s / 2",
+                                              "s = √(H² + ((D − d)/2)²)"}
+                               << QStringList{"V = π · 5 · (3² + 3 · 3 + 3²) / 12 = 35,343",
+                                              "S = π · 3² / 4 + π · 3² / 4 + π · (3 + 3) · s / 2 "
+                                              "= 61,261",
+                                              "s = √(5² + ((3 − 3)/2)²)"};
+        QTest::newRow("Cubo") << int(SolidKind::Cubo) << QStringList{"10"}
+                              << QStringList{"V = A³", "S = 6 · A²"}
+                              << QStringList{"V = 10³ = 1.000,000", "S = 6 · 10² = 600,000"};
+        QTest::newRow("Cunha") << int(SolidKind::Cunha) << QStringList{"3", "10", "4"}
+                               << QStringList{"V = A · B · C / 2",
+                                              "S = B · s + A · C + B · C + A · B", "s = √(C² + A²)"}
+                               << QStringList{"V = 3 · 10 · 4 / 2 = 60,000",
+                                              "S = 10 · s + 3 · 4 + 10 · 4 + 3 · 10 = 132,000",
+                                              "s = √(4² + 3²)"};
+        QTest::newRow("Esfera") << int(SolidKind::Esfera) << QStringList{"2"}
+                                << QStringList{"V = 4 · π · (D/2)³ / 3", "S = π · D²"}
+                                << QStringList{"V = 4 · π · (2/2)³ / 3 = 4,189",
+                                               "S = π · 2² = 12,566"};
+        QTest::newRow("Par, typed fractions")
+            << int(SolidKind::Par) << QStringList{"0.25", "0,25", "1"}
+            << QStringList{"V = A · B · C", "S = 2 · (A · B + A · C + B · C)"}
+            << QStringList{"V = 0,25 · 0,25 · 1 = 0,063",
+                           "S = 2 · (0,25 · 0,25 + 0,25 · 1 + 0,25 · 1) = 1,125"};
+        QTest::newRow("PiR") << int(SolidKind::PiR) << QStringList{"6", "4", "4"}
+                             << QStringList{"V = A · B · C / 3", "S = B · u + A · w + A · B",
+                                            "u = √(C² + (A/2)²)", "w = √(C² + (B/2)²)"}
+                             << QStringList{"V = 6 · 4 · 4 / 3 = 32,000",
+                                            "S = 4 · u + 6 · w + 6 · 4 = 70,833",
+                                            "u = √(4² + (6/2)²)", "w = √(4² + (4/2)²)"};
+        QTest::newRow("PiT") << int(SolidKind::PiT) << QStringList{"6", "10", "4"}
+                             << QStringList{"V = A · B · C / 2", "S = 2 · B · s + A · B + A · C",
+                                            "s = √(C² + (A/2)²)"}
+                             << QStringList{"V = 6 · 10 · 4 / 2 = 120,000",
+                                            "S = 2 · 10 · s + 6 · 10 + 6 · 4 = 184,000",
+                                            "s = √(4² + (6/2)²)"};
+        QTest::newRow("To") << int(SolidKind::To) << QStringList{"10", "2"}
+                            << QStringList{"V = π² · D · d² / 4", "S = π² · D · d"}
+                            << QStringList{"V = π² · 10 · 2² / 4 = 98,696",
+                                           "S = π² · 10 · 2 = 197,392"};
+        QTest::newRow("Cubo, general notation")
+            << int(SolidKind::Cubo) << QStringList{"9999999999"}
+            << QStringList{"V = A³", "S = 6 · A²"}
+            << QStringList{"V = 9999999999³ = 9,999999997E29",
+                           "S = 6 · 9999999999² = 5,9999999988E20"};
+    }
+    void formulasFollowTheResults() {
+        QFETCH(int, kind);
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, plain);
+        QFETCH(QStringList, computed);
+        SolidPage& solid = page(SolidKind(kind));
+        showPage(SolidKind(kind));
+        QCOMPARE(solid.formulas->toPlainText().split(u'\n'), plain);
+        typeInputs(SolidKind(kind), inputs);
+        QTest::keyClick(solid.calcular, Qt::Key_Return);
+        QCOMPARE(solid.formulas->toPlainText().split(u'\n'), computed);
+        QVERIFY(solid.rect().contains(solid.formulas->geometry()));
+        QVERIFY(solid.formulas->y() > solid.limpar->geometry().bottom());
+        QVERIFY(solid.formulas->document()->size().height() <=
+                solid.formulas->viewport()->height());
+        QTest::mouseClick(solid.inputs.back(), Qt::LeftButton);
+        QTest::keyClick(solid.inputs.back(), Qt::Key_Backspace);
+        QCOMPARE(solid.formulas->toPlainText().split(u'\n'), plain);
+    }
+
+    // With the longest inputs that can be typed, every page shows all of its lines, wrapped
+    // where needed, inside the page and below its buttons.
+    void longestInputsFitBelowTheButtons() {
+        const QString nines = QStringLiteral("9999999999");
+        for (const calc::SolidInfo& info : calc::kSolids) {
+            SolidPage& solid = page(info.kind);
+            QStringList inputs(qsizetype(info.letters.size()), nines);
+            if (info.kind == SolidKind::CEsfera) inputs[1] = QStringLiteral("4999999999");
+            typeInputs(info.kind, inputs);
+            QTest::keyClick(solid.calcular, Qt::Key_Return);
+            QVERIFY2(solid.formulas->toPlainText().contains(nines), info.suffix.data());
+            QVERIFY(solid.rect().contains(solid.formulas->geometry()));
+            QVERIFY(solid.formulas->y() > solid.limpar->geometry().bottom());
+            QVERIFY2(
+                solid.formulas->document()->size().height() <= solid.formulas->viewport()->height(),
+                info.suffix.data());
+        }
+        QVERIFY(fakes->dialogs.errors.isEmpty());
+    }
+
+    // Wherever the results are emptied, or a computation is refused, the formulas are in
+    // letters.
+    void formulasInLettersWithoutResults_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Limpar") << "limpar";
+        QTest::newRow("another page") << "page";
+        QTest::newRow("window closed") << "close";
+        QTest::newRow("refused") << "refused";
+    }
+    void formulasInLettersWithoutResults() {
+        QFETCH(QString, how);
+        SolidPage& cone = page(SolidKind::Cone);
+        typeInputs(SolidKind::Cone, {"6", "4"});
+        const QString plain = QStringLiteral(
+            "V = π · D² · H / 12\nS = π · D² / 4 + π · D · s / 2\ns = √(H² + (D/2)²)");
+        QTest::keyClick(cone.calcular, Qt::Key_Return);
+        QVERIFY(cone.formulas->toPlainText() != plain);
+        if (how == u"limpar") {
+            QTest::mouseClick(cone.limpar, Qt::LeftButton);
+        } else if (how == u"page") {
+            showPage(SolidKind::Cubo);
+        } else if (how == u"close") {
+            window->close();
+        } else {
+            cone.inputs[1]->clear();
+            QTest::mouseClick(cone.calcular, Qt::LeftButton);
+            QCOMPARE(fakes->dialogs.errors, QStringList{kRequired});
+        }
+        QCOMPARE(cone.formulas->toPlainText(), plain);
+    }
+
+    // The formulas are read, selected and copied, never typed into or reached with Tab; a
+    // screen reader finds them by name, with their text.
+    void formulasAreReadOnlyTextOffTheTabChain() {
+        SolidPage& par = page(SolidKind::Par);
+        typeInputs(SolidKind::Par, {"1", "2", "3"});
+        QTest::keyClick(par.calcular, Qt::Key_Return);
+        const QString shown = par.formulas->toPlainText();
+        QVERIFY(shown.startsWith(QStringLiteral("V = 1 · 2 · 3 = 6,000\n")));
+
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(par.formulas);
+        QVERIFY(read);
+        QCOMPARE(read->text(QAccessible::Name), QStringLiteral("Fórmulas"));
+        QVERIFY(read->state().readOnly);
+        QAccessibleTextInterface* text = read->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), shown);
+
+        // A double click selects a number, which copies; typing changes nothing.
+        QTextCursor at = par.formulas->textCursor();
+        at.setPosition(int(shown.indexOf(QStringLiteral("6,000"))) + 1);
+        QTest::mouseDClick(par.formulas->viewport(), Qt::LeftButton, {},
+                           par.formulas->cursorRect(at).center());
+        QVERIFY(par.formulas->textCursor().hasSelection());
+        par.formulas->copy();
+        QVERIFY(shown.contains(QApplication::clipboard()->text()));
+        QVERIFY(!QApplication::clipboard()->text().isEmpty());
+        QTest::keyClicks(par.formulas, QStringLiteral("9x"));
+        QTest::keyClick(par.formulas, Qt::Key_Backspace);
+        QCOMPARE(par.formulas->toPlainText(), shown);
+        QCOMPARE(par.volume->text(), QStringLiteral("6,000"));
+
+        par.inputs[0]->setFocus();
+        QList<QWidget*> walked;
+        for (int step = 0; step < 5; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked << QApplication::focusWidget();
+        }
+        const QList<QWidget*> order{par.inputs[1], par.inputs[2], par.calcular, par.limpar,
+                                    tabs()->tabBar()};
+        QCOMPARE(walked, order);
+    }
+
     void errors_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");  // empty: stays on Calcular
-        QTest::newRow("all empty names the first") << int(SolidKind::TCone)
-                                                   << QStringList{"", "", ""} << kRequired
-                                                   << "EdTCone1";
+        QTest::newRow("all empty names the first")
+            << int(SolidKind::TCone) << QStringList{"", "", ""} << kRequired << "EdTCone1";
         QTest::newRow("H empty") << int(SolidKind::CEsfera) << QStringList{"4", ""} << kRequired
                                  << "EdCEsfera2";
-        QTest::newRow("unreadable D, H empty") << int(SolidKind::CEsfera)
-                                               << QStringList{"1,,5", ""} << kRequired
-                                               << "EdCEsfera2";
+        QTest::newRow("unreadable D, H empty")
+            << int(SolidKind::CEsfera) << QStringList{"1,,5", ""} << kRequired << "EdCEsfera2";
         QTest::newRow("unreadable D") << int(SolidKind::Cilindro) << QStringList{"1,,5", "2"}
-                                      << "'1,,5' is not a valid floating point value." << "";
-        QTest::newRow("cap too high") << int(SolidKind::CEsfera) << QStringList{"4", "2,001"}
-                                      << "Atenção !!!! \rH <= D/2." << "EdCEsfera1";
+                                      << "'1,,5' is not a valid floating point value."
+                                      << "";
+        QTest::newRow("cap too high")
+            << int(SolidKind::CEsfera) << QStringList{"4", "2,001"} << "Atenção !!!! \rH <= D/2."
+            << "EdCEsfera1";
         QTest::newRow("frustum upside down") << int(SolidKind::TCone) << QStringList{"3", "4", "1"}
                                              << "Atenção !!!! \rDimensão D >= Dimensão d."
                                              << "EdTCone1";
@@ -278,8 +471,7 @@ private slots:
         solid.calcular->setFocus();
         QTest::keyClick(solid.calcular, Qt::Key_Space);
         QCOMPARE(fakes->dialogs.errors, QStringList{message});
-        QWidget* expected =
-            focus.isEmpty() ? solid.calcular : window->findChild<QWidget*>(focus);
+        QWidget* expected = focus.isEmpty() ? solid.calcular : window->findChild<QWidget*>(focus);
         QCOMPARE(QApplication::focusWidget(), expected);
         QCOMPARE(solid.volume->text(), QStringLiteral("old volume"));
         QCOMPARE(solid.surface->text(), QStringLiteral("old surface"));
