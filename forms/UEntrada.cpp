@@ -25,7 +25,13 @@ const char16_t kResolutionQuestion[] =
     u"Clicando em \"SIM\" suas configurações do vídeo serão alteradas.\n"
     u"Ao encerrar o programa, suas configurações anteriores serão reestabelecidas.";
 
-bool Fits(QSize screen) { return screen.width() == kTargetWidth || screen.height() == kTargetHeight; }
+bool Fits(QSize screen) {
+    return screen.width() == kTargetWidth || screen.height() == kTargetHeight;
+}
+
+bool HoldsTheWindows(QSize screen) {
+    return screen.width() >= kTargetWidth && screen.height() >= kTargetHeight;
+}
 
 }  // namespace
 
@@ -79,21 +85,25 @@ void TFormEntrada::FormCreate() {
     const QSize found = services_.display.currentSize();
     SavedWidth = static_cast<quint16>(found.width());
     SavedHeight = static_cast<quint16>(found.height());
-    if (!Fits(found) &&
-        services_.dialogs.askYes(QString::fromUtf16(kResolutionQuestion)))
+    // Where the mode cannot be switched (Wayland, Xwayland), a screen that holds the windows
+    // is used as it is: asking would only offer a change that cannot happen.
+    if (!services_.display.canSwitchModes() && HoldsTheWindows(found)) {
+        restoresMode_ = false;
+        return;
+    }
+    if (!Fits(found) && services_.dialogs.askYes(QString::fromUtf16(kResolutionQuestion)))
         services_.display.ChangeDisplayResolution(kTargetWidth, kTargetHeight);
     if (!Fits(services_.display.currentSize())) {
         // Start-up goes on; the event loop ends as soon as it runs, without closing this
         // window, so nothing is put back that was never changed.
         endRequested_ = true;
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [] { QCoreApplication::exit(0); },
-            Qt::QueuedConnection);
+            QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     }
 }
 
 void TFormEntrada::FormClose() {
-    services_.display.ChangeDisplayResolution(SavedWidth, SavedHeight);
+    if (restoresMode_) services_.display.ChangeDisplayResolution(SavedWidth, SavedHeight);
 }
 
 void TFormEntrada::closeEvent(QCloseEvent* event) {

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   # build
-  cmake g++ pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
+  cmake g++ pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-wayland libgl-dev
   libx11-dev libxrandr-dev libgtest-dev libbenchmark-dev
   # sanitized build and fuzzing of the calculation
   clang libclang-rt-14-dev
@@ -12,6 +12,8 @@ packages=(
   fonts-liberation2
   # a real X server with RandR, keys and screenshots for the window and display tests
   xvfb xauth x11-xserver-utils x11-utils xcvt xdotool imagemagick
+  # a Wayland compositor with Xwayland, for the display guard where no mode can be switched
+  weston xwayland
   # a second monitor on one X screen, for the display guard
   xserver-xorg-core xserver-xorg-video-dummy
   # a real print server with a PDF printer for the printing test
