@@ -32,6 +32,8 @@ class TFormVolume : public QWidget {
 public:
     explicit TFormVolume(Services& services, QWidget* parent = nullptr);
 
+    void setVisible(bool visible) override;
+
     // The handlers, one per role; `page` says which solid's page they act on.
     void CalcularClick(SolidPage& page);
     void LimparClick(SolidPage& page);
