@@ -42,6 +42,7 @@ service=$("$probe" 2>&1)
     fail "the display service says \"$service\", not \"fixed ${width}x${height}\""
 
 before=$(xrandr --current)
+: >"$log"
 WAYLAND_DEBUG=$([[ "$way" == wayland ]] && echo 1 || echo 0) "$program" >"$log" 2>&1 &
 program_pid=$!
 for ((tries = 0; tries < 100; ++tries)); do
