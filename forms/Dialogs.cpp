@@ -41,7 +41,7 @@ protected:
         QMessageBox::keyPressEvent(event);
     }
     void closeEvent(QCloseEvent* event) override { QDialog::closeEvent(event); }
-    // Again once the window exists, where its frame is known by then.
+    // Again as it is shown: where the frame is known by then, this allows for it.
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
         CentreOnScreen(this);

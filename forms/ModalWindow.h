@@ -52,7 +52,7 @@ inline QPlainTextEdit* NewMemo(QWidget* parent, const QRect& geometry, const QSt
 // moves and stretches nothing. It has neither a default nor a cancel button: Escape does not
 // close it. It is centred on the screen before its window is created (the window manager of
 // Xwayland keeps a window where it was created and ignores later moves) and again as it is
-// shown, where its frame is known by then.
+// shown, allowing for its frame where that is known by then.
 class ModalWindow : public QDialog {
 public:
     ModalWindow(const QString& caption, QSize clientSize) {
