@@ -51,16 +51,27 @@ done
 box=$(question)
 [[ -n "$box" ]] || fail "no question came up"
 
-if [[ "$way" == xwayland ]]; then
-    # The box's centre within the title bar's height of the screen's, where weston puts a
-    # window it was not told where to put at the top left.
-    field() { sed -n "s/^ *$1: *\([-0-9]*\)$/\1/p" <<<"$box"; }
+# The box's centre within the title bar's height of the screen's centre, where weston puts a
+# window that it was not told where to put at the top left. Weston tells Xwayland where it put
+# a window shortly after mapping it: asked until then.
+field() { sed -n "s/^ *$1: *\([-0-9]*\)$/\1/p" <<<"$box"; }
+centred() {
+    local x y w h
+    box=$(question)
     x=$(field 'Absolute upper-left X') y=$(field 'Absolute upper-left Y')
     w=$(field Width) h=$(field Height)
-    [[ -n "$x" && -n "$y" && -n "$w" && -n "$h" ]] || fail "cannot read the question's geometry: $box"
-    dx=$((x + w / 2 - width / 2)) dy=$((y + h / 2 - height / 2))
-    ((dx * dx <= 40 * 40 && dy * dy <= 40 * 40)) ||
-        fail "the question is not centred: ${w}x${h} at $x,$y on ${width}x${height}"
+    [[ -n "$x" && -n "$y" && -n "$w" && -n "$h" ]] || return 1
+    placement="${w}x${h} at $x,$y"
+    local dx=$((x + w / 2 - width / 2)) dy=$((y + h / 2 - height / 2))
+    ((dx * dx <= 40 * 40 && dy * dy <= 40 * 40))
+}
+if [[ "$way" == xwayland ]]; then
+    placement=
+    for ((tries = 0; tries < 30; ++tries)); do
+        centred && break
+        sleep 0.1
+    done
+    centred || fail "the question is not centred: $placement on ${width}x${height}"
 fi
 
 # Weston's window in its Xvfb takes the keys while the pointer is over it, and weston gives them
