@@ -22,7 +22,9 @@ QString ApplicationTitle(const QString& executablePath) {
 }
 
 namespace {
-QString Title() { return ApplicationTitle(QCoreApplication::applicationFilePath()); }
+QString Title() {
+    return ApplicationTitle(QCoreApplication::applicationFilePath());
+}
 
 // The display resolution question. A message box whose only button is "&Yes" would take Esc
 // and its close button for that button: here Esc does nothing and closing it is no answer.
@@ -42,7 +44,7 @@ protected:
         QMessageBox::keyPressEvent(event);
     }
     void closeEvent(QCloseEvent* event) override { QDialog::closeEvent(event); }
-    // Centred on the primary screen, the one whose size is in question.
+    // Again as it is shown: where the frame is known by then, this allows for it.
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
         CentreOnScreen(this);
@@ -57,7 +59,19 @@ void MessageBoxDialogs::showError(const QString& message) {
 }
 
 bool MessageBoxDialogs::askYes(const QString& question) {
+    // Centred on the primary screen, the one whose size is in question, before its window is
+    // created: the window manager of Xwayland keeps a window where it was created and ignores
+    // later moves and resizes. A message box takes its size only as it is shown, so a twin is
+    // laid out off the screen first.
     QuestionBox box(question);
+    {
+        QuestionBox twin(question);
+        twin.setWindowModality(Qt::NonModal);
+        twin.setAttribute(Qt::WA_DontShowOnScreen);
+        twin.show();
+        box.resize(twin.size());
+    }
+    CentreOnScreen(&box);
     box.exec();
     return box.clickedButton() == box.button(QMessageBox::Yes);
 }

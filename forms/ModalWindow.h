@@ -50,7 +50,9 @@ inline QPlainTextEdit* NewMemo(QWidget* parent, const QRect& geometry, const QSt
 // An information window: a top-level window with the ordinary sizeable frame, the program's
 // icon and the button-face background. Its children have fixed places and sizes, so resizing
 // moves and stretches nothing. It has neither a default nor a cancel button: Escape does not
-// close it. Without a parent, QDialog centres it on the screen when it is shown.
+// close it. It is centred on the screen before its window is created (the window manager of
+// Xwayland keeps a window where it was created and ignores later moves) and again as it is
+// shown, allowing for its frame where that is known by then.
 class ModalWindow : public QDialog {
 public:
     ModalWindow(const QString& caption, QSize clientSize) {
@@ -61,9 +63,14 @@ public:
         setBackgroundRole(QPalette::Button);
         setAutoFillBackground(true);
         resize(clientSize);
+        CentreOnScreen(this);
     }
 
 protected:
+    void showEvent(QShowEvent* event) override {
+        QDialog::showEvent(event);
+        CentreOnScreen(this);
+    }
     void keyPressEvent(QKeyEvent* event) override {
         if (event->matches(QKeySequence::Cancel)) {
             event->accept();

@@ -68,6 +68,10 @@ protected:
     }
 };
 
+bool HoldsTheWindows(QSize screen) {
+    return screen.width() >= kTargetWidth && screen.height() >= kTargetHeight;
+}
+
 }  // namespace
 
 TFormEntrada::TFormEntrada(Services& services, QWidget* parent)
@@ -122,6 +126,12 @@ void TFormEntrada::FormCreate() {
     const QSize found = services_.display.currentSize();
     SavedWidth = static_cast<quint16>(found.width());
     SavedHeight = static_cast<quint16>(found.height());
+    // Where the mode cannot be switched (Wayland, Xwayland), a screen that holds the windows
+    // is used as it is: asking would only offer a change that cannot happen.
+    if (!services_.display.canSwitchModes() && HoldsTheWindows(found)) {
+        restoresMode_ = false;
+        return;
+    }
     if (!Fits(found) && services_.dialogs.askYes(QString::fromUtf16(kResolutionQuestion)))
         services_.display.ChangeDisplayResolution(kTargetWidth, kTargetHeight);
     // Start-up goes on; the program ends as soon as its event loop runs, without closing
@@ -130,7 +140,7 @@ void TFormEntrada::FormCreate() {
 }
 
 void TFormEntrada::FormClose() {
-    services_.display.ChangeDisplayResolution(SavedWidth, SavedHeight);
+    if (restoresMode_) services_.display.ChangeDisplayResolution(SavedWidth, SavedHeight);
 }
 
 void TFormEntrada::closeEvent(QCloseEvent* event) {

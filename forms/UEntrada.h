@@ -22,7 +22,7 @@ public:
     quint16 savedHeight() const { return SavedHeight; }
     bool endRequested() const { return endRequested_; }
 
-    // Puts the display mode found at start back.
+    // Puts the display mode found at start back, unless the guard left the display alone.
     void FormClose();
 
 signals:
@@ -43,6 +43,7 @@ private:
     quint16 SavedWidth = 0;
     quint16 SavedHeight = 0;
     bool endRequested_ = false;
+    bool restoresMode_ = true;
     bool closed_ = false;
 
     QProgressBar* ProgressBar1;

@@ -379,6 +379,13 @@ void TFormVolume::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
+void TFormVolume::setVisible(bool visible) {
+    // Centred before its first showing creates the window too: the window manager of Xwayland
+    // keeps a window where it was created and ignores later moves.
+    if (visible && !shownBefore_) CentreOnScreen(this);
+    QWidget::setVisible(visible);
+}
+
 void TFormVolume::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (shownBefore_) return;

@@ -38,6 +38,8 @@ public:
     // Shows the window, or brings it forward untouched when it is already shown.
     void bringForward();
 
+    void setVisible(bool visible) override;
+
     // The handlers, one per role; `page` says which solid's page they act on.
     void CalcularClick(SolidPage& page);
     void LimparClick(SolidPage& page);

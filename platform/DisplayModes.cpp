@@ -26,6 +26,8 @@ public:
         return QSize(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
     }
 
+    bool canSwitchModes() override { return true; }
+
     // Starts from the description of graphics mode 0, not the mode in force, and marks only
     // the width and height, so nothing else is asked to change; no flags: not stored.
     bool ChangeDisplayResolution(quint16 width, quint16 height) override {
@@ -49,6 +51,7 @@ public:
         const QScreen* screen = QGuiApplication::primaryScreen();
         return screen ? screen->size() : QSize();
     }
+    bool canSwitchModes() override { return false; }
     bool ChangeDisplayResolution(quint16, quint16) override { return false; }
 };
 

@@ -14,6 +14,11 @@ public:
     // The primary display's size in pixels, asked of the display server now.
     virtual QSize currentSize() = 0;
 
+    // Whether this display server lets the program switch the display's mode at all: not on
+    // Wayland, whose compositor owns the outputs (Xwayland only pretends to switch, for the
+    // client that asked), nor where Qt draws nowhere real.
+    virtual bool canSwitchModes() = 0;
+
     // Switches the primary display to width x height at once, changing nothing else and
     // storing nothing as the user's default. True when the display server reports success.
     virtual bool ChangeDisplayResolution(quint16 width, quint16 height) = 0;

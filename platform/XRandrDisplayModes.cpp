@@ -109,6 +109,23 @@ public:
         return screenSize();
     }
 
+    // Xwayland marks its outputs "RANDR Emulation": a mode set there only scales the asking
+    // client's full-screen windows, and the screen keeps its size for everyone.
+    bool canSwitchModes() override {
+        const Atom emulation = XInternAtom(display_, "RANDR Emulation", True);
+        if (emulation == None) return true;
+        const ScreenResources resources = readResources();
+        for (int i = 0; resources && i < resources->noutput; ++i) {
+            int count = 0;
+            Atom* properties = XRRListOutputProperties(display_, resources->outputs[i], &count);
+            const bool emulated =
+                std::find(properties, properties + count, emulation) != properties + count;
+            XFree(properties);
+            if (emulated) return false;
+        }
+        return true;
+    }
+
     bool ChangeDisplayResolution(quint16 width, quint16 height) override {
         const ServerGrab grab(display_);
         const ScreenResources resources = readResources();

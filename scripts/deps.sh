@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   # build
-  cmake g++ pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
+  cmake g++ pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-wayland libgl-dev
   # Qt's own texts (context menus, the print dialog) in the user's language
   qt6-translations-l10n
   libx11-dev libxrandr-dev libgtest-dev libbenchmark-dev
@@ -16,6 +16,8 @@ packages=(
   xvfb xauth x11-xserver-utils x11-utils xcvt xdotool imagemagick
   # a real window manager for the window tests
   openbox
+  # a Wayland compositor with Xwayland, for the display guard where no mode can be switched
+  weston xwayland
   # a second monitor on one X screen, for the display guard
   xserver-xorg-core xserver-xorg-video-dummy
   # a real print server with a PDF printer for the printing test

@@ -9,6 +9,7 @@ namespace tools {
 
 struct QuietDisplay : platform::DisplayModes {
     QSize currentSize() override { return {1024, 768}; }
+    bool canSwitchModes() override { return true; }
     bool ChangeDisplayResolution(quint16, quint16) override { return true; }
 };
 

@@ -22,12 +22,15 @@ struct RecordingDialogs : forms::Dialogs {
     }
 };
 
-// A display of a given size with a set of modes it can switch to.
+// A display of a given size with a set of modes it can switch to, on a server that lets the
+// program switch modes or not.
 struct FakeDisplay : platform::DisplayModes {
     QSize size{1024, 768};
     std::vector<QSize> modes{{1024, 768}};
+    bool switchable = true;
     std::vector<QSize> requests;
     QSize currentSize() override { return size; }
+    bool canSwitchModes() override { return switchable; }
     bool ChangeDisplayResolution(quint16 width, quint16 height) override {
         requests.emplace_back(width, height);
         for (const QSize& mode : modes)

@@ -67,37 +67,53 @@ private slots:
 
     void startUp_data() {
         QTest::addColumn<QSize>("found");
+        QTest::addColumn<bool>("switchable");
         QTest::addColumn<bool>("answerYes");
         QTest::addColumn<Sizes>("modes");
         QTest::addColumn<bool>("asked");
         QTest::addColumn<Sizes>("switches");
         QTest::addColumn<bool>("ends");
+        // What closing the intro window asks, for a program that went on running.
+        QTest::addColumn<Sizes>("restores");
 
         const Sizes all{{1024, 768}, {1280, 768}, {1024, 600}, {1280, 1024}};
-        QTest::newRow("1024x768") << QSize(1024, 768) << true << all << false << Sizes{} << false;
-        QTest::newRow("1280x768") << QSize(1280, 768) << true << all << false << Sizes{} << false;
-        QTest::newRow("1024x600") << QSize(1024, 600) << true << all << false << Sizes{} << false;
-        QTest::newRow("1280x1024, yes")
-            << QSize(1280, 1024) << true << all << true << Sizes{{1024, 768}} << false;
+        QTest::newRow("1024x768") << QSize(1024, 768) << true << true << all << false << Sizes{}
+                                  << false << Sizes{{1024, 768}};
+        QTest::newRow("1280x768") << QSize(1280, 768) << true << true << all << false << Sizes{}
+                                  << false << Sizes{{1280, 768}};
+        QTest::newRow("1024x600") << QSize(1024, 600) << true << true << all << false << Sizes{}
+                                  << false << Sizes{{1024, 600}};
+        QTest::newRow("1280x1024, yes") << QSize(1280, 1024) << true << true << all << true
+                                        << Sizes{{1024, 768}} << false << Sizes{{1280, 1024}};
         QTest::newRow("1280x1024, dismissed")
-            << QSize(1280, 1024) << false << all << true << Sizes{} << true;
-        QTest::newRow("1280x1024, yes, refused") << QSize(1280, 1024) << true << Sizes{{1280, 1024}}
-                                                 << true << Sizes{{1024, 768}} << true;
+            << QSize(1280, 1024) << true << false << all << true << Sizes{} << true << Sizes{};
+        QTest::newRow("1280x1024, yes, refused")
+            << QSize(1280, 1024) << true << true << Sizes{{1280, 1024}} << true
+            << Sizes{{1024, 768}} << true << Sizes{};
+        QTest::newRow("cannot switch, 1920x1080: no question, runs")
+            << QSize(1920, 1080) << false << true << Sizes{{1920, 1080}} << false << Sizes{}
+            << false << Sizes{};
+        QTest::newRow("cannot switch, 800x600: question, ends")
+            << QSize(800, 600) << false << true << Sizes{{800, 600}} << true << Sizes{{1024, 768}}
+            << true << Sizes{};
     }
     void startUp() {
         QFETCH(QSize, found);
+        QFETCH(bool, switchable);
         QFETCH(bool, answerYes);
         QFETCH(Sizes, modes);
         QFETCH(bool, asked);
         QFETCH(Sizes, switches);
         QFETCH(bool, ends);
+        QFETCH(Sizes, restores);
 
         FakeServices fakes;
         fakes.display.size = found;
         fakes.display.modes = modes;
+        fakes.display.switchable = switchable;
         fakes.dialogs.answerYes = answerYes;
         app::Program program(fakes.services);
-        const TFormEntrada& intro = program.intro();
+        TFormEntrada& intro = program.intro();
         program.start();
 
         QCOMPARE(fakes.dialogs.questions, asked ? QStringList{kQuestion} : QStringList{});
@@ -109,6 +125,13 @@ private slots:
         QCOMPARE(RunEventLoop(), ends ? 0 : kStillRunning);
         QCOMPARE(fakes.display.requests, switches);
         QCOMPARE(fakes.display.size, switches.empty() || ends ? found : switches.back());
+        if (ends) return;
+
+        QCOMPARE(RunEventLoop([&] { intro.close(); }), 0);
+        Sizes requests = switches;
+        requests.insert(requests.end(), restores.begin(), restores.end());
+        QCOMPARE(fakes.display.requests, requests);
+        QCOMPARE(fakes.display.size, found);
     }
 
     void bothWaysOutPutTheModeBack_data() {

@@ -63,7 +63,7 @@ check "package name is solidos" test "$(field Package)" = solidos
 check "section is math" test "$(field Section)" = math
 check "maintainer has a .example address" grep -q '@[a-z.]*\.example>$' <<<"$(field Maintainer)"
 for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6svg6 \
-    libxrandr2 fonts-liberation2 qt6-qpa-plugins qt6-translations-l10n; do
+    libxrandr2 fonts-liberation2 qt6-qpa-plugins qt6-wayland qt6-translations-l10n; do
     check "Depends declares $package" declares "$package"
 done
 

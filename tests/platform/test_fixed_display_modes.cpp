@@ -18,6 +18,7 @@ private slots:
 
         const auto display = platform::CreateSystemDisplayModes();
         QCOMPARE(display->currentSize(), QGuiApplication::primaryScreen()->size());
+        QVERIFY(!display->canSwitchModes());
         QVERIFY(!display->ChangeDisplayResolution(1024, 768));
         QCOMPARE(ReadXrandr().text, before.text);
     }

@@ -59,6 +59,9 @@ private slots:
                         QStringLiteral("--mode"), QStringLiteral("1280x1024")}));
     }
 
+    // Xvfb's outputs, unlike Xwayland's, are real to every client.
+    void aPlainXServerLetsTheProgramSwitch() { QVERIFY(display->canSwitchModes()); }
+
     void currentSizeIsAskedOfTheServerEachTime() {
         QCOMPARE(display->currentSize(), kStartSize);
         QVERIFY(Xrandr({QStringLiteral("--output"), Output(), QStringLiteral("--mode"),

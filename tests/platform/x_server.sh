@@ -85,6 +85,19 @@ start_x_server() {
     xrandr --output "$X_OUTPUT" --primary || fail "xrandr --primary"
 }
 
+# Xvfb at 1280x1024 without the RandR extension.
+start_x_server_without_randr() {
+    command -v Xvfb >/dev/null || fail "Xvfb is missing (Debian package: xvfb)"
+    command -v xdpyinfo >/dev/null || fail "xdpyinfo is missing (Debian package: x11-utils)"
+    trap stop_x_server EXIT
+    trap 'exit 2' INT TERM HUP
+    X_SERVER_DIR=$(mktemp -d)
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp -extension RANDR \
+        3>"$X_SERVER_DIR/display" >"$X_SERVER_DIR/log" 2>&1 &
+    X_SERVER_PID=$!
+    await_x_server
+}
+
 # Two monitors on one X screen, which Xvfb cannot give: Xorg with its dummy driver (run as
 # root). DUMMY1 shows 1280x720 at the left, the primary DUMMY0 1280x1024 at its right.
 # Exits with 77 (skipped) when that driver is not installed.
