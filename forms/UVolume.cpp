@@ -7,13 +7,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSvgRenderer>
 #include <QSvgWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -201,10 +201,11 @@ TFormVolume::TFormVolume(Services& services, QWidget* parent)
     QToolButton* help =
         ToolButton(toolBar, "ToolButton6", ":/icons/help.svg", QStringLiteral("Como Utilizar"));
     toolBar->addWidget(help);
-    connect(exit, &QToolButton::clicked, this, [this] { guarded([this] { ToolButton2Click(); }); });
-    connect(calculator, &QToolButton::clicked, this,
-            [this] { guarded([this] { ToolButton4Click(); }); });
-    connect(help, &QToolButton::clicked, this, [this] { guarded([this] { ToolButton6Click(); }); });
+    Dialogs& dialogs = services_.dialogs;
+    ConnectGuarded(dialogs, exit, &QToolButton::clicked, this, &TFormVolume::ToolButton2Click);
+    ConnectGuarded(dialogs, calculator, &QToolButton::clicked, this,
+                   &TFormVolume::ToolButton4Click);
+    ConnectGuarded(dialogs, help, &QToolButton::clicked, this, &TFormVolume::ToolButton6Click);
 
     // Below the toolbar the controls keep their places; a smaller window scrolls them.
     auto* body = new QWidget;
@@ -230,16 +231,17 @@ TFormVolume::TFormVolume(Services& services, QWidget* parent)
         PageControl1->addTab(page, Text(solid.caption));
         for (QLineEdit* input : page->inputs) {
             input->installEventFilter(this);
-            connect(input, &QLineEdit::textChanged, this,
-                    [this, page] { guarded([this, page] { InputChange(*page); }); });
+            ConnectGuarded(dialogs, input, &QLineEdit::textChanged, this,
+                           [this, page] { InputChange(*page); });
         }
-        connect(page->calcular, &QPushButton::clicked, this,
-                [this, page] { guarded([this, page] { CalcularClick(*page); }); });
-        connect(page->limpar, &QPushButton::clicked, this,
-                [this, page] { guarded([this, page] { LimparClick(*page); }); });
+        ConnectGuarded(dialogs, page->calcular, &QPushButton::clicked, this,
+                       [this, page] { CalcularClick(*page); });
+        ConnectGuarded(dialogs, page->limpar, &QPushButton::clicked, this,
+                       [this, page] { LimparClick(*page); });
     }
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
-        if (index >= 0) guarded([this, index] { TabSheetShow(*pages_[std::size_t(index)]); });
+    ConnectGuarded(dialogs, PageControl1, &QTabWidget::currentChanged, this, [this] {
+        const int index = PageControl1->currentIndex();
+        if (index >= 0) TabSheetShow(*pages_[std::size_t(index)]);
     });
     connect(qApp, &QApplication::focusChanged, this, &TFormVolume::focusMoved);
 
@@ -271,7 +273,7 @@ void TFormVolume::bringForward() {
     activateWindow();
 }
 
-SolidPage& TFormVolume::page(calc::SolidKind kind) const {
+const SolidPage& TFormVolume::page(calc::SolidKind kind) const {
     return *pages_[std::size_t(kind)];
 }
 

@@ -16,7 +16,6 @@ namespace forms {
 
 // One solid's page: its drawing, inputs, results and the two buttons.
 class SolidPage : public QWidget {
-    Q_OBJECT
 public:
     SolidPage(const calc::SolidInfo& solid, QWidget* parent);
 
@@ -40,6 +39,17 @@ public:
 
     void setVisible(bool visible) override;
 
+    // The solid's page, whose widgets the window's handlers fill and empty.
+    const SolidPage& page(calc::SolidKind kind) const;
+    const calc::Separators& separators() const { return separators_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
     // The handlers, one per role; `page` says which solid's page they act on.
     void CalcularClick(SolidPage& page);
     void LimparClick(SolidPage& page);
@@ -50,16 +60,6 @@ public:
     void ToolButton6Click();
     void FormClose();
 
-    SolidPage& page(calc::SolidKind kind) const;
-    const calc::Separators& separators() const { return separators_; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     // Applies the input filter to one typed character; true when the key is consumed.
     bool EdCEsfera1KeyPress(QLineEdit* sender, QKeyEvent* event);
     void focusMoved(QWidget* from, QWidget* to);

@@ -22,8 +22,9 @@ private slots:
         forms::TFormVolume window(fakes.services);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        forms::SolidPage& cone = window.page(SolidKind::Cone);
-        window.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentWidget(&cone);
+        const forms::SolidPage& cone = window.page(SolidKind::Cone);
+        window.findChild<QTabWidget*>(QStringLiteral("PageControl1"))
+            ->setCurrentIndex(int(SolidKind::Cone));
         QTest::keyClicks(cone.inputs[0], QStringLiteral("6"));
         QTest::keyClicks(cone.inputs[1], QStringLiteral("4"));
         QTest::mouseClick(cone.calcular, Qt::LeftButton);

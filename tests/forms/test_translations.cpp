@@ -109,7 +109,7 @@ private slots:
         forms::TFormVolume window(services);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        forms::SolidPage& cube = window.page(SolidKind::Cubo);
+        const forms::SolidPage& cube = window.page(SolidKind::Cubo);
         QApplication::clipboard()->setText(pasted);
         cube.inputs[0]->paste();
         QCOMPARE(NextMessageBox([&] { QTest::mouseClick(cube.calcular, Qt::LeftButton); }),

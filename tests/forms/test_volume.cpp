@@ -32,7 +32,7 @@ private:
     FakeServices* fakes = nullptr;
     TFormVolume* window = nullptr;
 
-    SolidPage& page(SolidKind kind) { return window->page(kind); }
+    const SolidPage& page(SolidKind kind) { return window->page(kind); }
     QTabWidget* tabs() { return window->findChild<QTabWidget*>(QStringLiteral("PageControl1")); }
     QLineEdit* field(const char* name) {
         return window->findChild<QLineEdit*>(QLatin1String(name));
@@ -186,7 +186,7 @@ private slots:
         QFETCH(QStringList, inputs);
         QFETCH(QString, volume);
         QFETCH(QString, surface);
-        SolidPage& solid = page(SolidKind(kind));
+        const SolidPage& solid = page(SolidKind(kind));
         typeInputs(SolidKind(kind), inputs);
         QCOMPARE(QApplication::focusWidget(), solid.calcular);
         QTest::keyClick(solid.calcular, Qt::Key_Return);
@@ -197,7 +197,7 @@ private slots:
 
     // A result wider than its field is shown from its first digit and copied whole.
     void aLongResultShowsItsBeginning() {
-        SolidPage& box = page(SolidKind::Par);
+        const SolidPage& box = page(SolidKind::Par);
         typeInputs(SolidKind::Par, {"999999", "999999", "999999"});
         QTest::keyClick(box.calcular, Qt::Key_Return);
         const QString volume = QStringLiteral("999.997.000.002.999.936,000");
@@ -212,7 +212,7 @@ private slots:
     }
 
     void changingAnInputEmptiesBothResults() {
-        SolidPage& cube = page(SolidKind::Cubo);
+        const SolidPage& cube = page(SolidKind::Cubo);
         typeInputs(SolidKind::Cubo, {"2"});
         QTest::mouseClick(cube.calcular, Qt::LeftButton);
         QCOMPARE(cube.volume->text(), QStringLiteral("8,000"));
@@ -232,7 +232,7 @@ private slots:
     }
     void leavingAPageEmptiesIt() {
         QFETCH(QString, how);
-        SolidPage& cone = page(SolidKind::Cone);
+        const SolidPage& cone = page(SolidKind::Cone);
         typeInputs(SolidKind::Cone, {"6", "4"});
         QTest::keyClick(cone.calcular, Qt::Key_Return);
         QCOMPARE(cone.volume->text(), QStringLiteral("37,699"));
@@ -328,7 +328,7 @@ private slots:
         QFETCH(QStringList, inputs);
         QFETCH(QStringList, plain);
         QFETCH(QStringList, computed);
-        SolidPage& solid = page(SolidKind(kind));
+        const SolidPage& solid = page(SolidKind(kind));
         showPage(SolidKind(kind));
         QCOMPARE(solid.formulas->toPlainText().split(u'\n'), plain);
         typeInputs(SolidKind(kind), inputs);
@@ -348,7 +348,7 @@ private slots:
     void longestInputsFitBelowTheButtons() {
         const QString nines = QStringLiteral("9999999999");
         for (const calc::SolidInfo& info : calc::kSolids) {
-            SolidPage& solid = page(info.kind);
+            const SolidPage& solid = page(info.kind);
             QStringList inputs(qsizetype(info.letters.size()), nines);
             if (info.kind == SolidKind::CEsfera) inputs[1] = QStringLiteral("4999999999");
             typeInputs(info.kind, inputs);
@@ -374,7 +374,7 @@ private slots:
     }
     void formulasInLettersWithoutResults() {
         QFETCH(QString, how);
-        SolidPage& cone = page(SolidKind::Cone);
+        const SolidPage& cone = page(SolidKind::Cone);
         typeInputs(SolidKind::Cone, {"6", "4"});
         const QString plain = QStringLiteral(
             "V = π · D² · H / 12\nS = π · D² / 4 + π · D · s / 2\ns = √(H² + (D/2)²)");
@@ -397,7 +397,7 @@ private slots:
     // The formulas are read, selected and copied, never typed into or reached with Tab; a
     // screen reader finds them by name, with their text.
     void formulasAreReadOnlyTextOffTheTabChain() {
-        SolidPage& par = page(SolidKind::Par);
+        const SolidPage& par = page(SolidKind::Par);
         typeInputs(SolidKind::Par, {"1", "2", "3"});
         QTest::keyClick(par.calcular, Qt::Key_Return);
         const QString shown = par.formulas->toPlainText();
@@ -462,7 +462,7 @@ private slots:
         QFETCH(QStringList, inputs);
         QFETCH(QString, message);
         QFETCH(QString, focus);
-        SolidPage& solid = page(SolidKind(kind));
+        const SolidPage& solid = page(SolidKind(kind));
         showPage(SolidKind(kind));
         for (std::size_t i = 0; i < solid.inputs.size(); ++i)
             solid.inputs[i]->setText(inputs[qsizetype(i)]);
@@ -478,7 +478,7 @@ private slots:
     }
 
     void pastedOverflowIsReported() {
-        SolidPage& cube = page(SolidKind::Cubo);
+        const SolidPage& cube = page(SolidKind::Cubo);
         showPage(SolidKind::Cubo);
         QApplication::clipboard()->setText(QStringLiteral("1E400"));
         cube.inputs[0]->paste();  // what the field's context menu does
@@ -489,7 +489,7 @@ private slots:
     }
 
     void helpWindowIsModalAndLeavesThePageAsItWas() {
-        SolidPage& cone = page(SolidKind::Cone);
+        const SolidPage& cone = page(SolidKind::Cone);
         typeInputs(SolidKind::Cone, {"6", "4"});
         QTest::keyClick(cone.calcular, Qt::Key_Return);
         bool solidsBlocked = false;
@@ -511,7 +511,7 @@ private slots:
     }
 
     void calculatorButtonLaunchesAndKeepsThePage() {
-        SolidPage& cube = page(SolidKind::Cubo);
+        const SolidPage& cube = page(SolidKind::Cubo);
         typeInputs(SolidKind::Cubo, {"3"});
         QTest::mouseClick(window->findChild<QToolButton*>(QStringLiteral("ToolButton4")),
                           Qt::LeftButton);
