@@ -125,6 +125,42 @@ awk -v b="$(median "mapped_ms, bare window")" -v p="$(median "mapped_ms, Solidos
       pm / 1024, bm / 1024, extra, extra <= 15 ? "met" : "MISSED"
   }'
 
+# Desktop calculators from Debian, where installed, started and probed the same way: "command
+# window-title". Their medians stand beside the program's for scale, not as a target.
+peers=(
+  "xcalc Calculator"
+  "galculator galculator"
+  "speedcrunch SpeedCrunch"
+  "qalculate-gtk Qalculate!"
+  "gnome-calculator Calculator"
+)
+peer_rounds=$(((rounds + 1) / 2))
+echo
+echo "beside desktop calculators: medians over $peer_rounds runs each (after one warm-up)"
+printf '  %-20s %10s %10s %10s\n' "program" "mapped" "painted" "peak"
+for peer in "${peers[@]}"; do
+  command=${peer%% *} title=${peer#* }
+  if ! command -v "$command" >/dev/null; then
+    printf '  %-20s not installed\n' "$command"
+    continue
+  fi
+  : >"$work/peer"
+  "$probe" --name "$title" -- "$command" >/dev/null 2>>"$work/stderr" || true
+  for _ in $(seq "$peer_rounds"); do
+    "$probe" --name "$title" -- "$command" 2>>"$work/stderr" >>"$work/peer" || true
+  done
+  for name in mapped_ms painted_ms vmhwm_kb; do figure "$name" "$work/peer" "$command"; done |
+    statistics | awk -F'\t' -v who="$command" '
+      { median[$1] = $2 }
+      END {
+        if (!length(median)) { printf "  %-20s no window came\n", who; exit }
+        printf "  %-20s %7.1f ms %7.1f ms %7.1f MB\n", who, median["mapped_ms, " who],
+          median["painted_ms, " who], median["vmhwm_kb, " who] / 1024
+      }'
+done
+printf '  %-20s %7.1f ms %7.1f ms %7.1f MB\n' Solidos "$(median "mapped_ms, Solidos")" \
+  "$(median "painted_ms, Solidos")" "$(awk -v kb="$(median "vmhwm_kb, Solidos")" 'BEGIN { print kb / 1024 }')"
+
 echo
 echo "where the program's start-up goes: medians over 5 runs of its entry with time stamps"
 printf '  %-26s %10s %12s\n' "step" "since start" "processor"
@@ -140,7 +176,7 @@ for _ in 1 2 3 4 5; do
 done | statistics | awk -F'\t' '{ printf "  %-44s %6.1f ms\n", $1, $2 }'
 
 echo
-echo "loading animation, timed inside the program (std::chrono around MediaPlayer1Notify):"
+echo "loading animation, timed inside the program (std::chrono around a click on \"Avançar\"):"
 "$animation" 5 2>>"$work/stderr" || echo "  the animation could not be timed"
 
 echo
