@@ -20,7 +20,7 @@ constexpr Extended kFourPiOver3 = 4.188790204786390984616857844372670512L;
 // The square root as the general power with exponent 1/2, the way the results were
 // always formed: e^(0.5·ln x).
 Extended Root(Extended x) {
-    return x == 0 ? 0 : std::exp(0.5L * std::log(x));
+    return x == 0 ? 0 : Exp(0.5L * Ln(x));
 }
 
 struct Results {
