@@ -20,14 +20,15 @@ echo "Windows build: $((SECONDS - started)) s"
 
 # A prefix of this build's own, and one wineserver that stays up for every Wine program: with
 # a server started and ended per program, Wine's services kept ctest's output pipe open.
-export WINEPREFIX="$PWD/$windows_build/wineprefix"
+export WINEPREFIX="$(realpath -m "$windows_build")/wineprefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="  # no offer to install .NET or a browser engine
+unset DISPLAY WAYLAND_DISPLAY                # console programs only: no window on any screen
 mkdir -p "$WINEPREFIX"
 "$wineserver" -p
 trap '"$wineserver" -k || true' EXIT
 # Warms the server up and, in a new prefix, creates it before any test runs.
-"$wine" cmd /c exit >/dev/null 2>&1
+timeout 300 "$wine" cmd /c exit >/dev/null 2>&1
 echo "Wine ready: $((SECONDS - started)) s"
 
 ctest --test-dir "$windows_build" --output-on-failure --timeout 600
@@ -37,12 +38,14 @@ echo "Engine tests under Wine: $((SECONDS - started)) s"
 linux_table="$windows_build/solids-linux.txt"
 windows_table="$windows_build/solids-windows.txt"
 "$linux_build/tests/calc/solids_table" "$inputs_per_solid" >"$linux_table"
-"$wine" "$windows_build/tests/calc/solids_table.exe" "$inputs_per_solid" | tr -d '\r' >"$windows_table"
+timeout 600 "$wine" "$windows_build/tests/calc/solids_table.exe" "$inputs_per_solid" |
+  tr -d '\r' >"$windows_table"
 lines=$(wc -l <"$linux_table")
 if ! cmp -s "$linux_table" "$windows_table"; then
   diff "$linux_table" "$windows_table" | head -n 20
   echo "Linux and Windows results differ: see $linux_table and $windows_table"
   exit 1
 fi
+rm "$linux_table" "$windows_table"
 echo "Linux and Windows builds agree on all $lines results ($inputs_per_solid inputs per solid)."
 echo "Windows part: $((SECONDS - started)) s"
