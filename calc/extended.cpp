@@ -88,14 +88,9 @@ Extended RoundedSum(Pair a, Pair b) {
 // significand's last bits.
 constexpr Extended kShifter = 0x3p62L;
 
-// The nearest integer, ties to even, for |x| < 2^62.
-Extended NearestInteger(Extended x) {
-    return (x + kShifter) - kShifter;
-}
-
-// The same as an integer, read from the significand of x + kShifter rather than converted,
-// which on x87 would switch the rounding mode twice.
-long long NearestIntegerValue(Extended x) {
+// The nearest integer, ties to even, for |x| < 2^62: read from the significand of
+// x + kShifter rather than converted, which on x87 would switch the rounding mode twice.
+long long NearestInteger(Extended x) {
     const Extended shifted = x + kShifter;
     std::uint64_t significand = 0;
     std::memcpy(&significand, &shifted, sizeof significand);
@@ -111,7 +106,7 @@ constexpr Extended kExpUnderflow = -11400.0L;
 // the new u is exact but for its last rounding, far below 2^-128 of the result.
 template <std::size_t kRows>
 Pair NearerToOne(const LnStage<kRows>& stage, Pair u, Pair& minusLogs) {
-    const auto j = static_cast<int>(NearestIntegerValue(u.hi * stage.steps));
+    const auto j = static_cast<int>(NearestInteger(u.hi * stage.steps));
     const Reciprocal& row = stage.rows[j - stage.first];
     minusLogs = Add(minusLogs, row.minusLn);
     const Pair product = TwoProduct(u.hi, row.value);
@@ -128,7 +123,8 @@ Extended Exp(Extended x) {
 
     // x = k·ln2/8192 + r, |r| <= ln2/16384 < 2^-14.5; the first product is exact and so is
     // its difference from x.
-    const Extended k = NearestInteger(x * kExpStepsOverLn2);
+    const long long steps = NearestInteger(x * kExpStepsOverLn2);
+    const auto k = static_cast<Extended>(steps);
     Pair r = TwoSum(x - k * kLn2OverStepsHi, -(k * kLn2OverStepsMid));
     r = FastTwoSum(r.hi, r.lo - k * kLn2OverStepsLo);
 
@@ -142,14 +138,13 @@ Extended Exp(Extended x) {
     const Pair series =
         FastTwoSum(leading.hi, leading.lo + (r.lo + ((square.lo / 2 + r.hi * r.lo) + cubicOn)));
 
-    // 2^(k/8192) = 2^m · 2^(coarse/64) · 2^(fine/8192).
-    const long long steps = NearestIntegerValue(x * kExpStepsOverLn2);
+    // 2^(k/8192) = 2^whole · 2^(coarse/64) · 2^(fine/8192), each division exact.
     const long long fine = steps & (kExpFineSteps - 1);
-    const long long coarse = (steps >> 7) & (kExpCoarseSteps - 1);
-    const auto power2 = static_cast<int>((steps - fine - coarse * kExpFineSteps) /
-                                         (kExpCoarseSteps * kExpFineSteps));
+    const long long sixtyFourths = (steps - fine) / kExpFineSteps;
+    const long long coarse = sixtyFourths & (kExpCoarseSteps - 1);
+    const auto whole = static_cast<int>((sixtyFourths - coarse) / kExpCoarseSteps);
     const Pair power = Multiply(kExpCoarse[coarse], kExpFine[fine]);
-    return std::ldexp(RoundedSum(power, Multiply(power, series)), power2);
+    return std::ldexp(RoundedSum(power, Multiply(power, series)), whole);
 }
 
 Extended Ln(Extended x) {
