@@ -6,10 +6,10 @@
 
 namespace calc {
 
-// The square root as the general power with exponent 1/2, the way the results were
-// always formed: e^(0.5·ln x).
+// The square root as the general power with exponent 1/2, e^(0.5·ln x), with the engine's own
+// ln and exp, so that every platform gives the same last digits.
 Extended Root(Extended x) {
-    return x == 0 ? 0 : std::exp(0.5L * std::log(x));
+    return x == 0 ? 0 : Exp(0.5L * Ln(x));
 }
 
 const SolidInfo& Solid(SolidKind kind) {

@@ -4,13 +4,7 @@
 #include <QScreen>
 
 #if defined(Q_OS_WIN)
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "WindowsDisplaySettings.h"
 #elif defined(SOLIDOS_XRANDR)
 #include "XRandrDisplayModes.h"
 #endif
@@ -23,21 +17,14 @@ namespace {
 class WindowsDisplayModes final : public DisplayModes {
 public:
     QSize currentSize() override {
-        return QSize(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+        const windows::ScreenSize size = windows::PrimaryScreenSize();
+        return QSize(size.width, size.height);
     }
 
     bool canSwitchModes() override { return true; }
 
-    // Starts from the description of graphics mode 0, not the mode in force, and marks only
-    // the width and height, so nothing else is asked to change; no flags: not stored.
     bool ChangeDisplayResolution(quint16 width, quint16 height) override {
-        DEVMODEA mode{};
-        mode.dmSize = static_cast<WORD>(sizeof(mode));
-        if (!EnumDisplaySettingsA(nullptr, 0, &mode)) return false;
-        mode.dmFields = DM_PELSWIDTH | DM_PELSHEIGHT;
-        mode.dmPelsWidth = width;
-        mode.dmPelsHeight = height;
-        return ChangeDisplaySettingsA(&mode, 0) == DISP_CHANGE_SUCCESSFUL;
+        return windows::SwitchPrimaryDisplay(width, height);
     }
 };
 

@@ -10,6 +10,8 @@ packages=(
   libx11-dev libxrandr-dev libgtest-dev libbenchmark-dev
   # sanitized build and fuzzing of the calculation
   clang libclang-rt-14-dev
+  # the engine cross-built for Windows and tested under Wine
+  g++-mingw-w64-x86-64-posix wine64
   # fonts: Liberation Sans serves "Arial"
   fonts-liberation2
   # a real X server with RandR, keys and screenshots for the window and display tests

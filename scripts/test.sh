@@ -8,3 +8,5 @@ bash scripts/deps.sh
 bash scripts/build.sh -DBUILD_TESTING=ON -DSOLIDOS_BENCH=ON -DSOLIDOS_WERROR=ON
 ctest --test-dir build --output-on-failure --timeout 600
 bash scripts/calc-sanitized.sh build-sanitize
+# The engine for Windows: cross-built, tested under Wine, its results compared with Linux's.
+bash scripts/windows-engine.sh build build-windows
