@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QPointer>
 
 #include "Desktop.h"
 #include "Dialogs.h"
@@ -22,13 +23,20 @@ int main(int argc, char* argv[]) {
     platform::DesktopLinkOpener links;
     forms::Services services{dialogs, *display, links, &app::LaunchCalculator};
 
-    forms::TFormEntrada intro(services);
     // Told to stop (SIGTERM, SIGINT, SIGHUP), the program ends through the intro window's close,
-    // which puts the display mode back: X keeps a switched mode after its client is gone.
-    platform::OnTerminationSignal(&intro, [&intro] {
-        intro.FormClose();
+    // which puts the display mode back: X keeps a switched mode after its client is gone. The
+    // signals are caught before the intro window's resolution question: told to stop while it
+    // is up, the program ends with nothing switched.
+    QPointer<forms::TFormEntrada> built;
+    bool told = false;
+    platform::OnTerminationSignal(&application, [&built, &told] {
+        told = true;
+        if (built) built->FormClose();
         QCoreApplication::exit(0);
     });
+    forms::TFormEntrada intro(services);
+    if (told) return 0;
+    built = &intro;
     forms::TFormSelecao home(services, intro);
     forms::TFormVolume solids(services);
     intro.setHomeWindow(&home);

@@ -214,6 +214,14 @@ TFormVolume::TFormVolume(Services& services, QWidget* parent)
     resize(777, 499);
 }
 
+TFormVolume::~TFormVolume() {
+    // QWidget's destructor hides the window and deletes the pages, which moves the focus and
+    // changes the current page; by then this is no longer a TFormVolume, so nothing may call
+    // back into it.
+    disconnect(qApp, nullptr, this, nullptr);
+    disconnect(PageControl1, nullptr, this, nullptr);
+}
+
 template <class Handler>
 void TFormVolume::guarded(Handler&& handler) {
     Guarded(services_.dialogs, std::forward<Handler>(handler));

@@ -31,6 +31,7 @@ class TFormVolume : public QWidget {
     Q_OBJECT
 public:
     explicit TFormVolume(Services& services, QWidget* parent = nullptr);
+    ~TFormVolume() override;
 
     // The handlers, one per role; `page` says which solid's page they act on.
     void CalcularClick(SolidPage& page);
