@@ -77,8 +77,9 @@ TFormEntrada::TFormEntrada(Services& services, QWidget* parent)
 
 void TFormEntrada::FormCreate() {
     const QSize found = services_.display.currentSize();
-    SavedWidth = static_cast<quint16>(found.width());
-    SavedHeight = static_cast<quint16>(found.height());
+    const QSize saved = services_.display.sizeToRestore();
+    SavedWidth = static_cast<quint16>(saved.width());
+    SavedHeight = static_cast<quint16>(saved.height());
     if (!Fits(found) &&
         services_.dialogs.askYes(QString::fromUtf16(kResolutionQuestion)))
         services_.display.ChangeDisplayResolution(kTargetWidth, kTargetHeight);

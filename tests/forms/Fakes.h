@@ -3,10 +3,11 @@
 
 #include <QApplication>
 #include <QSize>
-#include <QTimer>
-#include <functional>
 #include <QStringList>
+#include <QTimer>
 #include <QUrl>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "Services.h"
@@ -27,7 +28,10 @@ struct FakeDisplay : platform::DisplayModes {
     QSize size{1024, 768};
     std::vector<QSize> modes{{1024, 768}};
     std::vector<QSize> requests;
+    // Set when another program switched the display from the size it found.
+    std::optional<QSize> switchedByAnotherFrom;
     QSize currentSize() override { return size; }
+    QSize sizeToRestore() override { return switchedByAnotherFrom.value_or(size); }
     bool ChangeDisplayResolution(quint16 width, quint16 height) override {
         requests.emplace_back(width, height);
         for (const QSize& mode : modes)
