@@ -289,11 +289,13 @@ bool TFormVolume::EdCEsfera1KeyPress(QLineEdit* sender, QKeyEvent* event) {
         case calc::KeyAction::Swallow:
             return true;
         case calc::KeyAction::Pass:
+            return false;
+        case calc::KeyAction::Decimal:
             break;
     }
-    if (decision.key == typed) return false;
-    const QString replaced = QString::fromUcs4(&decision.key, 1);
-    QKeyEvent replacement(QEvent::KeyPress, key, event->modifiers(), replaced);
+    const QString decimal = QString::fromStdString(separators_.decimal);
+    if (event->text() == decimal) return false;
+    QKeyEvent replacement(QEvent::KeyPress, key, event->modifiers(), decimal);
     QCoreApplication::sendEvent(sender, &replacement);
     return true;
 }
