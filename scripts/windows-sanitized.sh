@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir="${1:-build-sanitize-windows}"
-window_tests=(test_volume test_shell test_guard test_info test_printing)
+window_tests=(test_volume test_shell test_guard test_info test_printing test_print_server)
 program_runs=(guard_on_x_server_solids-close guard_on_x_server_solids-TERM)
 
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Debug -DSOLIDOS_SANITIZE=ON -DSOLIDOS_BENCH=OFF \
