@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <optional>
 
 #include "Desktop.h"
 #include "Dialogs.h"
@@ -22,10 +23,21 @@ int main(int argc, char* argv[]) {
     platform::DesktopLinkOpener links;
     forms::Services services{dialogs, *display, links, &app::LaunchCalculator};
 
-    app::Program program(services);
     // Told to stop (SIGTERM, SIGINT, SIGHUP), the program ends as when its windows close,
-    // putting the display mode back: X keeps a switched mode after its client is gone.
-    platform::OnTerminationSignal(&program.intro(), [&program] { program.end(); });
-    program.start();
+    // putting the display mode back: X keeps a switched mode after its client is gone. The
+    // signals are caught before the intro window's resolution question: told to stop while it
+    // is up, the program ends with nothing switched.
+    std::optional<app::Program> program;
+    bool told = false;
+    platform::OnTerminationSignal(&application, [&program, &told] {
+        told = true;
+        if (program)
+            program->end();
+        else
+            QCoreApplication::exit(0);  // closes the question unanswered
+    });
+    program.emplace(services);
+    if (told) return 0;
+    program->start();
     return QApplication::exec();
 }

@@ -9,7 +9,15 @@ namespace calc {
 // Base of every failure the window shows in its error display.
 class CalcError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit CalcError(const std::string& message)
+        : std::runtime_error(message), message_(message) {}
+
+    // The whole message: it quotes the user's text, which may hold NUL characters, where
+    // what() ends.
+    const std::string& message() const { return message_; }
+
+private:
+    std::string message_;
 };
 
 // A text that is not a number: "'<text>' is not a valid floating point value".

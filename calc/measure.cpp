@@ -294,10 +294,10 @@ KeyDecision FilterEntryKey(char32_t key) {
     if (key == U'\r') {
         return {KeyAction::FocusNext, U'\0'};
     }
-    if (key == U'.') {
-        key = U',';
+    if (key == U'.' || key == U',') {
+        return {KeyAction::Decimal, U'\0'};
     }
-    if ((key >= U'0' && key <= U'9') || key == U',' || key == U'\b') {
+    if ((key >= U'0' && key <= U'9') || key == U'\b') {
         return {KeyAction::Pass, key};
     }
     return {KeyAction::Swallow, U'\0'};

@@ -27,9 +27,10 @@ std::string FormatMeasure(double value, const Separators& separators);
 
 // What becomes of one character typed into an input field.
 enum class KeyAction {
-    Pass,        // the field receives `key` (possibly replaced)
-    Swallow,     // the field receives nothing
-    FocusNext,   // the field receives nothing; the focus moves on as Tab moves it
+    Pass,       // the field receives `key`
+    Decimal,    // the field receives the current decimal separator, the one the reader takes
+    Swallow,    // the field receives nothing
+    FocusNext,  // the field receives nothing; the focus moves on as Tab moves it
 };
 
 struct KeyDecision {
@@ -37,6 +38,8 @@ struct KeyDecision {
     char32_t key;  // the character to insert when action is Pass
 };
 
+// Both "." and "," type the decimal separator, so that a fraction can be typed whatever the
+// regional settings are.
 KeyDecision FilterEntryKey(char32_t key);
 
 }  // namespace calc

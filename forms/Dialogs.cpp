@@ -15,6 +15,10 @@ QString WithFullStop(const QString& message) {
     return message;
 }
 
+QString WithVisibleNulls(QString message) {
+    return message.replace(QChar(u'\0'), QChar(u'\u2400'));
+}
+
 QString ApplicationTitle(const QString& executablePath) {
     QString name = QFileInfo(executablePath).fileName();
     name.truncate(name.indexOf(u'.') < 0 ? name.size() : name.indexOf(u'.'));

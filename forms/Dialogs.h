@@ -25,6 +25,10 @@ public:
 // Appends "." to a message whose last character sorts after ".".
 QString WithFullStop(const QString& message);
 
+// The message with each NUL character, which a message box would show as nothing or take for
+// the text's end, written as the visible symbol U+2400.
+QString WithVisibleNulls(QString message);
+
 // The executable's file name without its folder and everything from its first ".",
 // every letter after the first in lower case.
 QString ApplicationTitle(const QString& executablePath);

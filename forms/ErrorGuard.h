@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "Dialogs.h"
+#include "errors.h"
 
 namespace forms {
 
@@ -18,6 +19,8 @@ template <class Handler>
 void Guarded(Dialogs& dialogs, Handler&& handler) noexcept {
     try {
         std::forward<Handler>(handler)();
+    } catch (const calc::CalcError& error) {
+        dialogs.showError(WithVisibleNulls(WithFullStop(QString::fromStdString(error.message()))));
     } catch (const std::exception& error) {
         dialogs.showError(WithFullStop(QString::fromUtf8(error.what())));
     }

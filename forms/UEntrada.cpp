@@ -124,8 +124,9 @@ TFormEntrada::TFormEntrada(Services& services, QWidget* parent)
 
 void TFormEntrada::FormCreate() {
     const QSize found = services_.display.currentSize();
-    SavedWidth = static_cast<quint16>(found.width());
-    SavedHeight = static_cast<quint16>(found.height());
+    const QSize saved = services_.display.sizeToRestore();
+    SavedWidth = static_cast<quint16>(saved.width());
+    SavedHeight = static_cast<quint16>(saved.height());
     // Where the mode cannot be switched (Wayland, Xwayland), a screen that holds the windows
     // is used as it is: asking would only offer a change that cannot happen.
     if (!services_.display.canSwitchModes() && HoldsTheWindows(found)) {

@@ -1,28 +1,33 @@
 #include "ULicenca.h"
 
+#include <chrono>
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QFile>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QResizeEvent>
 #include <QTextDocument>
+#include <QThread>
 #include <QTimer>
 
 #include "ErrorGuard.h"
+#include "PrintServer.h"
 
 namespace forms {
 
 namespace {
 
 constexpr int ToolBarHeight = 29;
+constexpr std::chrono::seconds PrintServerDeadline{5};
 
 // The printer of the last accepted print dialog, with its settings and number of copies, stays
 // current for the rest of the run, so that a later dialog opens on it. It outlives every window
@@ -87,6 +92,23 @@ void PrintDocument(const QTextDocument& source, QSizeF sourceDpi, const QColor& 
     if (!painter.end()) throw std::runtime_error("Printing failed");
 }
 
+// Asks the print server for its default printer on a thread of its own, while the windows
+// keep answering, with the wait cursor. Without the event loop (the program ending meanwhile),
+// the question's own deadline bounds the wait.
+platform::DefaultPrinter AskPrintServer() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto answer = platform::DefaultPrinter::NoAnswer;
+    const std::unique_ptr<QThread> asking(QThread::create(
+        [&answer] { answer = platform::AskForDefaultPrinter(PrintServerDeadline); }));
+    QEventLoop waiting;
+    QObject::connect(asking.get(), &QThread::finished, &waiting, &QEventLoop::quit);
+    asking->start();
+    waiting.exec();
+    asking->wait();
+    QApplication::restoreOverrideCursor();
+    return answer;
+}
+
 }  // namespace
 
 QString LicenceAgreement() {
@@ -140,7 +162,16 @@ void TFormLicenca::resizeEvent(QResizeEvent* event) {
 
 void TFormLicenca::ToolButton2Click() {
     Guarded(dialogs_, [this] {
-        if (QPrinterInfo::defaultPrinter().isNull())
+        // While the server is asked, the button does not ask again; a window closed meanwhile
+        // prints nothing.
+        ToolButton2->setEnabled(false);
+        const platform::DefaultPrinter defaultPrinter = AskPrintServer();
+        ToolButton2->setEnabled(true);
+        if (!isVisible()) return;
+        if (defaultPrinter == platform::DefaultPrinter::NoAnswer)
+            throw std::runtime_error(
+                "O serviço de impressão não respondeu. Verifique a impressora e tente de novo.");
+        if (defaultPrinter == platform::DefaultPrinter::None)
             throw std::runtime_error("There is no default printer currently selected");
         QPrinter& printer = CurrentPrinter();
         QPrintDialog PrintDialog1(&printer, this);

@@ -260,6 +260,14 @@ TFormVolume::TFormVolume(Services& services, QWidget* parent)
     resize(777, 499);
 }
 
+TFormVolume::~TFormVolume() {
+    // QWidget's destructor hides the window and deletes the pages, which moves the focus and
+    // changes the current page; by then this is no longer a TFormVolume, so nothing may call
+    // back into it.
+    disconnect(qApp, nullptr, this, nullptr);
+    disconnect(PageControl1, nullptr, this, nullptr);
+}
+
 template <class Handler>
 void TFormVolume::guarded(Handler&& handler) {
     Guarded(services_.dialogs, std::forward<Handler>(handler));
@@ -345,11 +353,13 @@ bool TFormVolume::EdCEsfera1KeyPress(QLineEdit* sender, QKeyEvent* event) {
         case calc::KeyAction::Swallow:
             return true;
         case calc::KeyAction::Pass:
+            return false;
+        case calc::KeyAction::Decimal:
             break;
     }
-    if (decision.key == typed) return false;
-    const QString replaced = QString::fromUcs4(&decision.key, 1);
-    QKeyEvent replacement(QEvent::KeyPress, key, event->modifiers(), replaced);
+    const QString decimal = QString::fromStdString(separators_.decimal);
+    if (event->text() == decimal) return false;
+    QKeyEvent replacement(QEvent::KeyPress, key, event->modifiers(), decimal);
     QCoreApplication::sendEvent(sender, &replacement);
     return true;
 }

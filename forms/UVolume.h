@@ -33,6 +33,7 @@ class TFormVolume : public QWidget {
     Q_OBJECT
 public:
     explicit TFormVolume(Services& services, QWidget* parent = nullptr);
+    ~TFormVolume() override;
 
     // Shows the window, or brings it forward untouched when it is already shown.
     void bringForward();

@@ -26,12 +26,14 @@ void Check(bool condition) {
     }
 }
 
-// Reading any text gives a finite double or the conversion or overflow error.
+// Reading any text gives a finite double or the conversion or overflow error; the conversion
+// error quotes the whole text, NUL bytes and all.
 void ReadText(std::string_view text, const Separators& separators) {
     try {
         const double value = calc::ParseMeasure(text, separators);
         Check(std::isfinite(value));
-    } catch (const calc::ConversionError&) {
+    } catch (const calc::ConversionError& error) {
+        Check(error.message() == "'" + std::string(text) + "' is not a valid floating point value");
     } catch (const calc::OverflowError&) {
     }
 }

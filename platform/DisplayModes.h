@@ -22,6 +22,10 @@ public:
     // Switches the primary display to width x height at once, changing nothing else and
     // storing nothing as the user's default. True when the display server reports success.
     virtual bool ChangeDisplayResolution(quint16 width, quint16 height) = 0;
+
+    // The size to put back when the program ends: the current one, unless the display is
+    // shared with other running programs and one of them switched it away from another size.
+    virtual QSize sizeToRestore() { return currentSize(); }
 };
 
 // The display service of the platform the program runs on: XRandR on X11, the Windows

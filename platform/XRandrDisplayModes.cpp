@@ -5,9 +5,11 @@
 #include <QRect>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 // Xlib defines macros (None, Status, Bool, Success) that clash with Qt's names: it comes last.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
 
@@ -87,7 +89,15 @@ bool Sideways(Rotation rotation) {
 class XRandrDisplayModes final : public DisplayModes {
 public:
     XRandrDisplayModes(Display* display, bool version13)
-        : display_(display), root_(DefaultRootWindow(display)), version13_(version13) {
+        : display_(display),
+          root_(DefaultRootWindow(display)),
+          version13_(version13),
+          programAtom_(XInternAtom(display, "_SOLIDOS_PROGRAM", False)),
+          foundSizeAtom_(XInternAtom(display, "_SOLIDOS_FOUND_SIZE", False)),
+          marker_(XCreateWindow(display, root_, -1, -1, 1, 1, 0, CopyFromParent, InputOnly,
+                                CopyFromParent, 0, nullptr)) {
+        standBehindRecord(false);
+        XSync(display_, False);
         const int screen = DefaultScreen(display);
         // The pixel density at connection time, kept when the screen is resized.
         if (DisplayWidthMM(display, screen) > 0 && DisplayHeightMM(display, screen) > 0) {
@@ -126,8 +136,99 @@ public:
         return true;
     }
 
+    // Programs sharing the display agree through the server, so that the last one out puts
+    // back the size found before the first switched, whatever the order in which they end.
+    // The first to switch records the size it found on the root window, and the programs that
+    // stand behind that record (the one that switched, and those that took their size to
+    // restore from it) say so on a window of their own. The server destroys that window with
+    // the program's connection, however the program ends, so a record that no running program
+    // stands behind is stale and ignored.
     bool ChangeDisplayResolution(quint16 width, quint16 height) override {
         const ServerGrab grab(display_);
+        const QSize to(width, height);
+        const QSize found = currentSize();
+        const bool othersStandBehind = othersStandBehindRecord();
+        std::optional<QSize> record = foundSizeRecord();
+        if (!othersStandBehind && !standsBehindRecord_) record.reset();
+        const bool puttingBack = record && to == *record;
+        if (puttingBack && othersStandBehind) {
+            // The last one out puts it back.
+            standBehindRecord(false);
+            return true;
+        }
+        if (!switchPrimary(width, height)) return false;
+        if (puttingBack || (to == found && !othersStandBehind)) {
+            XDeleteProperty(display_, root_, foundSizeAtom_);
+            standBehindRecord(false);
+        } else if (to != found) {
+            if (!record) {
+                const long size[] = {found.width(), found.height()};
+                XChangeProperty(display_, root_, foundSizeAtom_, XA_CARDINAL, 32, PropModeReplace,
+                                reinterpret_cast<const unsigned char*>(size), 2);
+            }
+            standBehindRecord(true);
+        }
+        return true;
+    }
+
+    QSize sizeToRestore() override {
+        const ServerGrab grab(display_);
+        if (const std::optional<QSize> record = foundSizeRecord();
+            record && othersStandBehindRecord()) {
+            standBehindRecord(true);
+            return *record;
+        }
+        return currentSize();
+    }
+
+private:
+    std::optional<QSize> foundSizeRecord() {
+        const std::vector<long> size = cardinals(root_, foundSizeAtom_);
+        if (size.size() != 2) return std::nullopt;
+        return QSize(int(size[0]), int(size[1]));
+    }
+
+    void standBehindRecord(bool standing) {
+        const long value = standing ? 1 : 0;
+        XChangeProperty(display_, marker_, programAtom_, XA_CARDINAL, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(&value), 1);
+        standsBehindRecord_ = standing;
+    }
+
+    // Whether another running program's window says it stands behind the record. Called with
+    // the server grabbed, so that no window goes away in between.
+    bool othersStandBehindRecord() {
+        Window rootReturn = None, parent = None;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display_, root_, &rootReturn, &parent, &children, &count)) return false;
+        bool standing = false;
+        for (unsigned int i = 0; i < count && !standing; ++i) {
+            standing = children[i] != marker_ &&
+                       cardinals(children[i], programAtom_) == std::vector<long>{1};
+        }
+        if (children) XFree(children);
+        return standing;
+    }
+
+    // A property of 32-bit cardinals (Xlib hands them over as longs); empty when absent.
+    std::vector<long> cardinals(Window window, Atom property) {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, remaining = 0;
+        unsigned char* data = nullptr;
+        std::vector<long> values;
+        if (XGetWindowProperty(display_, window, property, 0, 2, False, XA_CARDINAL, &type, &format,
+                               &count, &remaining, &data) == Success &&
+            type == XA_CARDINAL && format == 32) {
+            const auto* items = reinterpret_cast<const long*>(data);
+            values.assign(items, items + count);
+        }
+        if (data) XFree(data);
+        return values;
+    }
+
+    bool switchPrimary(quint16 width, quint16 height) {
         const ScreenResources resources = readResources();
         if (!resources) return false;
         const RRCrtc crtc = primaryCrtc(*resources);
@@ -158,7 +259,6 @@ public:
         return false;
     }
 
-private:
     ScreenResources readResources() {
         return ScreenResources(version13_ ? XRRGetScreenResourcesCurrent(display_, root_)
                                           : XRRGetScreenResources(display_, root_),
@@ -291,6 +391,10 @@ private:
     Display* display_;
     Window root_;
     bool version13_;
+    Atom programAtom_;
+    Atom foundSizeAtom_;
+    Window marker_;
+    bool standsBehindRecord_ = false;
     std::pair<double, double> millimetresPerPixel_{25.4 / 96, 25.4 / 96};
 };
 

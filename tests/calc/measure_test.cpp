@@ -145,7 +145,7 @@ TEST_P(RefusesText, WithItsMessage) {
         ADD_FAILURE() << "read as " << value;
     } catch (const ConversionError& e) {
         EXPECT_EQ(c.failure, Failure::Conversion) << e.what();
-        EXPECT_EQ(e.what(), "'" + c.text + "' is not a valid floating point value");
+        EXPECT_EQ(e.message(), "'" + c.text + "' is not a valid floating point value");
     } catch (const OverflowError& e) {
         EXPECT_EQ(c.failure, Failure::Overflow) << e.what();
         EXPECT_STREQ(e.what(), "Floating point overflow");
@@ -164,6 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"DoubleCommaUntrimmed", " 1,,5 ", kBrazilian, Failure::Conversion},
         RefusalCase{"ThreeGroups", "1,2,3", kBrazilian, Failure::Conversion},
         RefusalCase{"Letters", "abc", kBrazilian, Failure::Conversion},
+        RefusalCase{"InnerNul", std::string{'1', '\0', '2'}, kBrazilian, Failure::Conversion},
+        RefusalCase{"TrailingNul", std::string{'5', '\0'}, kBrazilian, Failure::Conversion},
         RefusalCase{"InnerSpace", "1 2", kBrazilian, Failure::Conversion},
         RefusalCase{"SpaceBeforeSeparator", "1 ,5", kBrazilian, Failure::Conversion},
         RefusalCase{"TabIsNotSpace", "\t1", kBrazilian, Failure::Conversion},
@@ -354,8 +356,9 @@ INSTANTIATE_TEST_SUITE_P(
     Entry, FiltersKey,
     ::testing::Values(
         KeyCase{"Zero", U'0', KeyAction::Pass, U'0'}, KeyCase{"Five", U'5', KeyAction::Pass, U'5'},
-        KeyCase{"Nine", U'9', KeyAction::Pass, U'9'}, KeyCase{"Comma", U',', KeyAction::Pass, U','},
-        KeyCase{"FullStopBecomesComma", U'.', KeyAction::Pass, U','},
+        KeyCase{"Nine", U'9', KeyAction::Pass, U'9'},
+        KeyCase{"CommaTypesTheSeparator", U',', KeyAction::Decimal, 0},
+        KeyCase{"FullStopTypesTheSeparator", U'.', KeyAction::Decimal, 0},
         KeyCase{"Backspace", U'\b', KeyAction::Pass, U'\b'},
         KeyCase{"EnterMovesFocus", U'\r', KeyAction::FocusNext, 0},
         KeyCase{"LineFeed", U'\n', KeyAction::Swallow, 0},
@@ -377,14 +380,15 @@ INSTANTIATE_TEST_SUITE_P(
     NameOfCase);
 
 // What a field holds after the characters were typed into it, one by one.
-std::string Typed(std::u32string_view keys) {
+std::string Typed(std::u32string_view keys, const Separators& separators) {
     std::string field;
     for (const char32_t key : keys) {
         const KeyDecision decision = FilterEntryKey(key);
-        if (decision.action != KeyAction::Pass) {
+        if (decision.action == KeyAction::Decimal) {
+            field += separators.decimal;
+        } else if (decision.action != KeyAction::Pass) {
             continue;
-        }
-        if (decision.key == U'\b') {
+        } else if (decision.key == U'\b') {
             if (!field.empty()) {
                 field.pop_back();
             }
@@ -395,25 +399,41 @@ std::string Typed(std::u32string_view keys) {
     return field;
 }
 
-TEST(TypedText, FullStopIsWrittenAsComma) {
-    EXPECT_EQ(Typed(U"12.5"), "12,5");
+TEST(TypedText, OnlyDigitsAndSeparatorsSurvive) {
+    EXPECT_EQ(Typed(U" -a1e2x,\b,3\t", kBrazilian), "12,3");
 }
 
-TEST(TypedText, OnlyDigitsAndCommasSurvive) {
-    EXPECT_EQ(Typed(U" -a1e2x,\b,3\t"), "12,3");
-}
-
-TEST(TypedText, CommasAreNotCountedButRefusedWhenRead) {
-    const std::string field = Typed(U"1,,5");
+TEST(TypedText, SeparatorsAreNotCountedButRefusedWhenRead) {
+    const std::string field = Typed(U"1.,5", kBrazilian);
     EXPECT_EQ(field, "1,,5");
     EXPECT_THROW(ParseMeasure(field, kBrazilian), ConversionError);
 }
 
-TEST(TypedText, FractionFailsUnderFullStopSettings) {
-    const std::string field = Typed(U"12.5");
-    EXPECT_DOUBLE_EQ(ParseMeasure(field, kBrazilian), 12.5);
-    EXPECT_THROW(ParseMeasure(field, kEnglish), ConversionError);
+struct TypedFractionCase {
+    const char* name;
+    Separators separators;
+    std::string field;
+};
+
+class TypedFraction : public ::testing::TestWithParam<TypedFractionCase> {};
+
+// Either key types the separator the reader takes, so a typed fraction reads back in any
+// settings.
+TEST_P(TypedFraction, ReadsBack) {
+    const TypedFractionCase& c = GetParam();
+    for (const std::u32string_view keys : {U"12.5", U"12,5"}) {
+        const std::string field = Typed(keys, c.separators);
+        EXPECT_EQ(field, c.field);
+        EXPECT_DOUBLE_EQ(ParseMeasure(field, c.separators), 12.5);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Entry, TypedFraction,
+                         ::testing::Values(TypedFractionCase{"Brazilian", kBrazilian, "12,5"},
+                                           TypedFractionCase{"English", kEnglish, "12.5"},
+                                           TypedFractionCase{"MultiByte", kMultiByte,
+                                                             "12" + kMultiByte.decimal + "5"}),
+                         NameOfCase);
 
 }  // namespace
 }  // namespace calc

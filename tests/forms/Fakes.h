@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "Services.h"
@@ -29,8 +30,11 @@ struct FakeDisplay : platform::DisplayModes {
     std::vector<QSize> modes{{1024, 768}};
     bool switchable = true;
     std::vector<QSize> requests;
+    // Set when another program switched the display from the size it found.
+    std::optional<QSize> switchedByAnotherFrom;
     QSize currentSize() override { return size; }
     bool canSwitchModes() override { return switchable; }
+    QSize sizeToRestore() override { return switchedByAnotherFrom.value_or(size); }
     bool ChangeDisplayResolution(quint16 width, quint16 height) override {
         requests.emplace_back(width, height);
         for (const QSize& mode : modes)

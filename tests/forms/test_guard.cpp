@@ -161,6 +161,20 @@ private slots:
         QCOMPARE(fakes.display.size, QSize(1280, 1024));
     }
 
+    // Started while another program has the display switched, the program asks nothing and
+    // puts back at its end the size that program found.
+    void sharedDisplayPutsBackTheSizeFoundByTheFirstProgram() {
+        FakeServices fakes;
+        fakes.display.switchedByAnotherFrom = QSize(1280, 1024);
+        fakes.display.modes = {{1024, 768}, {1280, 1024}};
+        TFormEntrada intro(fakes.services);
+        intro.show();
+        QCOMPARE(fakes.dialogs.questions, QStringList{});
+        QCOMPARE(QSize(intro.savedWidth(), intro.savedHeight()), QSize(1280, 1024));
+        QCOMPARE(RunEventLoop([&] { intro.close(); }), 0);
+        QCOMPARE(fakes.display.requests, Sizes{QSize(1280, 1024)});
+    }
+
     void questionBoxLooksAsItShould() {
         AskAndAnswer([](QMessageBox* box) {
             QCOMPARE(box->windowTitle(), QStringLiteral("test_guard"));

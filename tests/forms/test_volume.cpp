@@ -477,15 +477,27 @@ private slots:
         QCOMPARE(solid.surface->text(), QStringLiteral("old surface"));
     }
 
-    void pastedOverflowIsReported() {
+    // Pasted text reaches the field unfiltered; the message quotes it whole, a NUL shown as ␀.
+    void pastedTextIsReported_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("overflow") << "1E400"
+                                  << "Floating point overflow.";
+        QTest::newRow("NUL inside")
+            << QStringLiteral("1") + QChar(u'\0') + QStringLiteral("2")
+            << QStringLiteral("'1\u24002' is not a valid floating point value.");
+    }
+    void pastedTextIsReported() {
+        QFETCH(QString, pasted);
+        QFETCH(QString, message);
         const SolidPage& cube = page(SolidKind::Cubo);
         showPage(SolidKind::Cubo);
-        QApplication::clipboard()->setText(QStringLiteral("1E400"));
-        cube.inputs[0]->paste();  // what the field's context menu does
-        QCOMPARE(cube.inputs[0]->text(), QStringLiteral("1E400"));
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(cube.inputs[0], Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(cube.inputs[0]->text(), pasted);
         QTest::mouseClick(cube.calcular, Qt::LeftButton);
-        QCOMPARE(fakes->dialogs.errors, QStringList{QStringLiteral("Floating point overflow.")});
-        QCOMPARE(cube.inputs[0]->text(), QStringLiteral("1E400"));
+        QCOMPARE(fakes->dialogs.errors, QStringList{message});
+        QCOMPARE(cube.inputs[0]->text(), pasted);
     }
 
     void helpWindowIsModalAndLeavesThePageAsItWas() {

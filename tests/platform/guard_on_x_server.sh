@@ -8,6 +8,9 @@
 #   fits          the screen is 1280x768 already: no question
 #   signal-TERM, signal-INT, signal-HUP   "&Yes", then the signal
 #   signal-home   "&Yes", "Avançar", then SIGTERM while the home window is up
+#   question-TERM, question-INT, question-HUP   the signal while the question is up
+#   solids-close, solids-TERM   "&Yes", "Avançar", the home window's "Avançar", then, with the
+#                 solids window up, the home window is closed or SIGTERM is sent
 #   two-monitors  "&Yes" on an X screen of two monitors, then the intro window is closed:
 #                 only the primary monitor changes, and the other keeps its place
 # Usage: guard_on_x_server.sh WAY PROGRAM CLOSE-WINDOW-TOOL
@@ -118,7 +121,7 @@ run_program() {
 }
 
 case "$way" in
-fits | close-home | close-intro | dismissed | signal-* | two-monitors) ;;
+fits | close-home | close-intro | dismissed | signal-* | question-* | solids-* | two-monitors) ;;
 missing-mode) xrandr --delmode "$X_OUTPUT" 1024x768 || fail "xrandr --delmode" ;;
 *) fail "unknown way: $way" ;;
 esac
@@ -174,6 +177,27 @@ signal-home)
     kill -s TERM "$program_pid"
     program_ends || fail "the program ended with status $?"
     expect_size "$start_size"
+    ;;
+solids-*)
+    question >/dev/null
+    answer_yes
+    home=$(open_home)
+    xdotool windowfocus --sync "$home" || fail "cannot focus the home window"
+    xdotool key Return
+    windows_titled Sólidos >/dev/null
+    if [[ "$way" == solids-close ]]; then
+        "$close_window" "$home"
+    else
+        kill -s "${way#solids-}" "$program_pid"
+    fi
+    program_ends || fail "the program ended with status $?"
+    expect_size "$start_size"
+    ;;
+question-*)
+    question >/dev/null
+    kill -s "${way#question-}" "$program_pid"
+    program_ends || fail "the program ended with status $?"
+    expect_untouched
     ;;
 signal-*)
     question >/dev/null
