@@ -167,8 +167,9 @@ private slots:
         FakeServices fakes;
         fakes.display.switchedByAnotherFrom = QSize(1280, 1024);
         fakes.display.modes = {{1024, 768}, {1280, 1024}};
-        TFormEntrada intro(fakes.services);
-        intro.show();
+        app::Program program(fakes.services);
+        TFormEntrada& intro = program.intro();
+        program.start();
         QCOMPARE(fakes.dialogs.questions, QStringList{});
         QCOMPARE(QSize(intro.savedWidth(), intro.savedHeight()), QSize(1280, 1024));
         QCOMPARE(RunEventLoop([&] { intro.close(); }), 0);

@@ -77,7 +77,7 @@ private slots:
         forms::TFormVolume window(fakes.services);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        forms::SolidPage& cube = window.page(SolidKind::Cubo);
+        const forms::SolidPage& cube = window.page(SolidKind::Cubo);
         window.findChild<QTabWidget*>(QStringLiteral("PageControl1"))
             ->setCurrentIndex(int(SolidKind::Cubo));
         QTRY_COMPARE(QApplication::focusWidget(), cube.inputs[0]);
