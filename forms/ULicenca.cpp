@@ -29,14 +29,6 @@ namespace {
 constexpr int ToolBarHeight = 29;
 constexpr std::chrono::seconds PrintServerDeadline{5};
 
-// The printer of the last accepted print dialog, with its settings and number of copies, stays
-// current for the rest of the run, so that a later dialog opens on it. It outlives every window
-// and is never destroyed.
-QPrinter& CurrentPrinter() {
-    static auto* const printer = new QPrinter;
-    return *printer;
-}
-
 // The range is always the whole text. Qt's Unix print dialog enables the page-range and page-set
 // choices of CUPS printers whatever the dialog's options say, when it is shown and again on every
 // change of printer, so they are disabled after it each time.
@@ -119,9 +111,18 @@ QString LicenceAgreement() {
     return text;
 }
 
-TFormLicenca::TFormLicenca(Dialogs& dialogs)
+PrinterChoice::PrinterChoice() = default;
+PrinterChoice::~PrinterChoice() = default;
+
+QPrinter& PrinterChoice::printer() {
+    if (!printer_) printer_ = std::make_unique<QPrinter>();
+    return *printer_;
+}
+
+TFormLicenca::TFormLicenca(Dialogs& dialogs, PrinterChoice& printers)
     : ModalWindow(QStringLiteral("Licença de Uso"), {722, 435}),
       dialogs_(dialogs),
+      printers_(printers),
       ToolBar1(new QToolBar(this)),
       ToolButton2(new QToolButton(ToolBar1)),
       Editor(new QTextEdit(this)) {
@@ -138,7 +139,8 @@ TFormLicenca::TFormLicenca(Dialogs& dialogs)
     ToolButton2->setAutoRaise(true);
     ToolButton2->setFocusPolicy(Qt::NoFocus);
     ToolBar1->addWidget(ToolButton2);
-    connect(ToolButton2, &QToolButton::clicked, this, &TFormLicenca::ToolButton2Click);
+    ConnectGuarded(dialogs_, ToolButton2, &QToolButton::clicked, this,
+                   &TFormLicenca::ToolButton2Click);
 
     Editor->setObjectName(QStringLiteral("Editor"));
     Editor->setGeometry(0, ToolBarHeight + 5, 711, 399);
@@ -161,39 +163,37 @@ void TFormLicenca::resizeEvent(QResizeEvent* event) {
 }
 
 void TFormLicenca::ToolButton2Click() {
-    Guarded(dialogs_, [this] {
-        // While the server is asked, the button does not ask again; a window closed meanwhile
-        // prints nothing.
-        ToolButton2->setEnabled(false);
-        const platform::DefaultPrinter defaultPrinter = AskPrintServer();
-        ToolButton2->setEnabled(true);
-        if (!isVisible()) return;
-        if (defaultPrinter == platform::DefaultPrinter::NoAnswer)
-            throw std::runtime_error(
-                "O serviço de impressão não respondeu. Verifique a impressora e tente de novo.");
-        if (defaultPrinter == platform::DefaultPrinter::None)
-            throw std::runtime_error("There is no default printer currently selected");
-        QPrinter& printer = CurrentPrinter();
-        QPrintDialog PrintDialog1(&printer, this);
-        PrintDialog1.setObjectName(QStringLiteral("PrintDialog1"));
-        PrintDialog1.setOptions(QAbstractPrintDialog::PrintCollateCopies |
-                                QAbstractPrintDialog::PrintShowPageSize);
-        PrintDialog1.setPrintRange(QAbstractPrintDialog::AllPages);
-        KeepWholeRange(PrintDialog1);
-        // The dialog switches the printer as soon as another one is chosen in it; a cancelled
-        // dialog leaves the current printer as it was.
-        const QString printerName = printer.printerName();
-        const QPageLayout pageLayout = printer.pageLayout();
-        if (PrintDialog1.exec() != QDialog::Accepted) {
-            if (printer.printerName() != printerName) printer.setPrinterName(printerName);
-            printer.setPageLayout(pageLayout);
-            return;
-        }
+    // While the server is asked, the button does not ask again; a window closed meanwhile
+    // prints nothing.
+    ToolButton2->setEnabled(false);
+    const platform::DefaultPrinter defaultPrinter = AskPrintServer();
+    ToolButton2->setEnabled(true);
+    if (!isVisible()) return;
+    if (defaultPrinter == platform::DefaultPrinter::NoAnswer)
+        throw std::runtime_error(
+            "O serviço de impressão não respondeu. Verifique a impressora e tente de novo.");
+    if (defaultPrinter == platform::DefaultPrinter::None)
+        throw std::runtime_error("There is no default printer currently selected");
+    QPrinter& printer = printers_.printer();
+    QPrintDialog PrintDialog1(&printer, this);
+    PrintDialog1.setObjectName(QStringLiteral("PrintDialog1"));
+    PrintDialog1.setOptions(QAbstractPrintDialog::PrintCollateCopies |
+                            QAbstractPrintDialog::PrintShowPageSize);
+    PrintDialog1.setPrintRange(QAbstractPrintDialog::AllPages);
+    KeepWholeRange(PrintDialog1);
+    // The dialog switches the printer as soon as another one is chosen in it; a cancelled
+    // dialog leaves the current printer as it was.
+    const QString printerName = printer.printerName();
+    const QPageLayout pageLayout = printer.pageLayout();
+    if (PrintDialog1.exec() != QDialog::Accepted) {
+        if (printer.printerName() != printerName) printer.setPrinterName(printerName);
+        printer.setPageLayout(pageLayout);
+        return;
+    }
 
-        printer.setDocName(QString());
-        PrintDocument(*Editor->document(), QSizeF(Editor->logicalDpiX(), Editor->logicalDpiY()),
-                      Editor->palette().color(QPalette::Text), printer);
-    });
+    printer.setDocName(QString());
+    PrintDocument(*Editor->document(), QSizeF(Editor->logicalDpiX(), Editor->logicalDpiY()),
+                  Editor->palette().color(QPalette::Text), printer);
 }
 
 }  // namespace forms

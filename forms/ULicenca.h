@@ -5,15 +5,31 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <memory>
 
 #include "Dialogs.h"
 #include "ModalWindow.h"
 
+class QPrinter;
+
 namespace forms {
+
+// The printer of the last accepted print dialog, with its settings and number of copies, kept
+// for the rest of the run so that a later dialog opens on it. Made when first asked for: Qt's
+// print support loads the print system, which a run that prints nothing never needs.
+class PrinterChoice {
+public:
+    PrinterChoice();
+    ~PrinterChoice();
+    QPrinter& printer();
+
+private:
+    std::unique_ptr<QPrinter> printer_;
+};
 
 class TFormLicenca : public ModalWindow {
 public:
-    explicit TFormLicenca(Dialogs& dialogs);
+    TFormLicenca(Dialogs& dialogs, PrinterChoice& printers);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -22,6 +38,7 @@ private:
     void ToolButton2Click();
 
     Dialogs& dialogs_;
+    PrinterChoice& printers_;
     QToolBar* ToolBar1;
     QToolButton* ToolButton2;
     QTextEdit* Editor;

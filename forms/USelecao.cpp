@@ -165,7 +165,7 @@ void TFormSelecao::Verso1Click() {
     OpenModal<TFormVersao>(services_.dialogs);
 }
 void TFormSelecao::MenuLicencaClick() {
-    OpenModal<TFormLicenca>(services_.dialogs);
+    OpenModal<TFormLicenca>(services_.dialogs, printers_);
 }
 
 void TFormSelecao::Label2Click() {

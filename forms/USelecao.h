@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include "Services.h"
+#include "ULicenca.h"
 
 class QMenu;
 class QPushButton;
@@ -49,6 +50,8 @@ private:
     Services& services_;
     QPushButton* BtnVolume;
     QMenu* popup_;
+    // The licence window's printer, kept from one opening to the next.
+    PrinterChoice printers_;
 };
 
 }  // namespace forms

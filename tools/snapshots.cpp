@@ -59,7 +59,8 @@ int main(int argc, char* argv[]) {
     forms::TFormUTVolume howTo;
     forms::TFormRequisitos requirements;
     forms::TFormVersao version(quiet.dialogs);
-    forms::TFormLicenca licence(quiet.dialogs);
+    forms::PrinterChoice printers;
+    forms::TFormLicenca licence(quiet.dialogs, printers);
 
     bool saved = Save(intro, folder, QStringLiteral("intro"));
     saved &= Save(home, folder, QStringLiteral("home"));

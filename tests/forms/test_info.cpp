@@ -51,26 +51,36 @@ decltype(auto) WithForm(Window window, Visit&& visit) {
     return visit(std::type_identity<TFormLicenca>{});
 }
 
-// The windows with handlers that can raise take the error display.
-template <class Form>
-constexpr bool kNeedsDialogs = std::is_constructible_v<Form, Dialogs&>;
+// The licence window keeps its printer here from one opening to the next.
+PrinterChoice& Printers() {
+    static PrinterChoice printers;
+    return printers;
+}
+
+// Calls `make` with what the window's constructor takes: nothing, the error display for the
+// windows whose handlers can raise, and the printer besides for the licence window.
+template <class Form, class Make>
+decltype(auto) WithArguments(Dialogs& dialogs, Make&& make) {
+    if constexpr (std::is_constructible_v<Form, Dialogs&, PrinterChoice&>)
+        return make(dialogs, Printers());
+    else if constexpr (std::is_constructible_v<Form, Dialogs&>)
+        return make(dialogs);
+    else
+        return make();
+}
 
 std::unique_ptr<QDialog> Create(Window window, Dialogs& dialogs) {
     return WithForm(window, [&dialogs]<class Form>(std::type_identity<Form>) {
-        if constexpr (kNeedsDialogs<Form>)
-            return std::unique_ptr<QDialog>(std::make_unique<Form>(dialogs));
-        else
-            return std::unique_ptr<QDialog>(std::make_unique<Form>());
+        return WithArguments<Form>(dialogs, [](auto&... arguments) {
+            return std::unique_ptr<QDialog>(std::make_unique<Form>(arguments...));
+        });
     });
 }
 
 // Opens the window as its opener does.
 void Open(Window window, Dialogs& dialogs) {
     WithForm(window, [&dialogs]<class Form>(std::type_identity<Form>) {
-        if constexpr (kNeedsDialogs<Form>)
-            OpenModal<Form>(dialogs);
-        else
-            OpenModal<Form>();
+        WithArguments<Form>(dialogs, [](auto&... arguments) { OpenModal<Form>(arguments...); });
     });
 }
 
@@ -402,7 +412,7 @@ private slots:
     }
 
     void licenceShowsTheAgreement() {
-        TFormLicenca form(dialogs);
+        TFormLicenca form(dialogs, Printers());
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         const auto* print = form.findChild<QToolButton*>(QStringLiteral("ToolButton2"));

@@ -27,7 +27,8 @@ class PrintServerTest : public QObject {
     // While the click is handled, a timer looks at the program every 100 ms: the number of
     // times it fired and the cursor it saw the first time land in `ticks` and `cursor`.
     bool ClickPrint(int& ticks, Qt::CursorShape& cursor) {
-        TFormLicenca form(dialogs);
+        forms::PrinterChoice printers;
+        TFormLicenca form(dialogs, printers);
         form.show();
         if (!QTest::qWaitForWindowActive(&form)) return false;
         bool printDialog = false;

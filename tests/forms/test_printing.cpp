@@ -193,6 +193,7 @@ class PrintingTest : public QObject {
     Q_OBJECT
 
     RecordingDialogs dialogs;
+    PrinterChoice printers;  // kept from one test to the next, as in a run
     QString setup;
 
     bool HasDefaultPrinter() const { return setup == QLatin1String("default"); }
@@ -203,7 +204,7 @@ class PrintingTest : public QObject {
     bool ClickPrint(const std::function<void(QPrintDialog&)>& answer,
                     const std::function<void(TFormLicenca&)>& prepare = {},
                     const std::function<void(TFormLicenca&)>& check = {}) {
-        TFormLicenca form(dialogs);
+        TFormLicenca form(dialogs, printers);
         form.show();
         if (!QTest::qWaitForWindowActive(&form)) return false;
         if (prepare) prepare(form);
