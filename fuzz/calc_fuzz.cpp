@@ -18,7 +18,8 @@ namespace {
 using calc::Separators;
 
 const Separators kSeparatorSets[] = {calc::test_support::kBrazilian, calc::test_support::kEnglish,
-                                     calc::test_support::kMultiByte, calc::test_support::kNoGrouping};
+                                     calc::test_support::kMultiByte,
+                                     calc::test_support::kNoGrouping};
 
 void Check(bool condition) {
     if (!condition) {

@@ -6,7 +6,9 @@
 
 namespace platform {
 
-void DesktopLinkOpener::open(const QUrl& url) { QDesktopServices::openUrl(url); }
+void DesktopLinkOpener::open(const QUrl& url) {
+    QDesktopServices::openUrl(url);
+}
 
 QString FindSystemCalculator() {
 #ifdef Q_OS_WIN
@@ -21,6 +23,8 @@ QString FindSystemCalculator() {
 #endif
 }
 
-bool StartDetached(const QString& program) { return QProcess::startDetached(program, {}); }
+bool StartDetached(const QString& program) {
+    return QProcess::startDetached(program, {});
+}
 
 }  // namespace platform

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   # build
-  cmake g++ clang-format pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-wayland libgl-dev
+  cmake g++ ccache clang-format pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-wayland libgl-dev
   # Qt's own texts (context menus, the print dialog) in the user's language
   qt6-translations-l10n
   libx11-dev libxrandr-dev libcups2-dev libgtest-dev libbenchmark-dev

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the window-free engine, the windows,
-# the display guard on a real X server, printing on a real print server; the engine again under
-# AddressSanitizer/UndefinedBehaviorSanitizer with a bounded fuzzing run, and the windows and
-# the program under the same sanitizers.
+# Installs what is missing, checks the formatting, builds, and runs every test: the window-free
+# engine, the windows, the display guard on real X servers and on weston, printing on a real
+# print server, the package; then the engine under AddressSanitizer/UndefinedBehaviorSanitizer
+# with a bounded fuzzing run, the windows and the program under the same sanitizers, and the
+# engine cross-built for Windows and run under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
+bash scripts/check-format.sh
+# Every build below goes through ccache: a second run compiles only what changed.
+export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR="$PWD"
 bash scripts/locales.sh
 bash scripts/build.sh -DBUILD_TESTING=ON -DSOLIDOS_BENCH=ON -DSOLIDOS_WERROR=ON
 ctest --test-dir build --output-on-failure --timeout 600

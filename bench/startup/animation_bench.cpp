@@ -3,8 +3,8 @@
 // The window is shown and exposed first, as after start-up; then each run of the animation is
 // timed with a monotonic clock and printed, followed by the median.
 #include <QApplication>
-#include <QPushButton>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QWindow>
 #include <algorithm>
 #include <chrono>

@@ -26,8 +26,8 @@ private slots:
         QTest::addColumn<QStringList>("installed");
         QTest::addColumn<QString>("started");
         QTest::newRow("only xcalc") << QStringList{"xcalc"} << "xcalc";
-        QTest::newRow("GNOME's first") << QStringList{"xcalc", "kcalc", "gnome-calculator"}
-                                       << "gnome-calculator";
+        QTest::newRow("GNOME's first")
+            << QStringList{"xcalc", "kcalc", "gnome-calculator"} << "gnome-calculator";
         QTest::newRow("KDE's before the rest") << QStringList{"galculator", "kcalc"} << "kcalc";
     }
     void startsTheFirstCalculatorFound() {
