@@ -154,8 +154,9 @@ for peer in "${peers[@]}"; do
       { median[$1] = $2 }
       END {
         if (!length(median)) { printf "  %-20s no window came\n", who; exit }
-        printf "  %-20s %7.1f ms %7.1f ms %7.1f MB\n", who, median["mapped_ms, " who],
-          median["painted_ms, " who], median["vmhwm_kb, " who] / 1024
+        painted = ("painted_ms, " who) in median ? sprintf("%7.1f ms", median["painted_ms, " who]) : "    n/a   "
+        printf "  %-20s %7.1f ms %s %7.1f MB\n", who, median["mapped_ms, " who], painted,
+          median["vmhwm_kb, " who] / 1024
       }'
 done
 printf '  %-20s %7.1f ms %7.1f ms %7.1f MB\n' Solidos "$(median "mapped_ms, Solidos")" \
