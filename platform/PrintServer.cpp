@@ -70,8 +70,7 @@ int GiveUp(http_t*, void* silent) {
 
 DefaultPrinter AskForDefaultPrinter(std::chrono::milliseconds deadline) {
     const CupsCalls* cups = Cups();
-    if (!cups)
-        return QPrinterInfo::defaultPrinter().isNull() ? DefaultPrinter::None : DefaultPrinter::Set;
+    if (!cups) return AskThroughQt();
     // A connection of this call's own: the library's shared one has no deadline.
     const std::unique_ptr<http_t, decltype(&httpClose)> server(
         cups->connect(cups->server(), cups->port(), nullptr, AF_UNSPEC, cups->encryption(), 1,
