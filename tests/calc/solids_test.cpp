@@ -356,8 +356,8 @@ TEST(FillsFormulas, RefusesAWrongNumberOfInputs) {
                  std::invalid_argument);
 }
 
-// The formulas as a textbook writes them (the mended cone and cap surfaces included), in
-// plain double arithmetic; they must agree with the program's results far from any tie.
+// The formulas as a textbook writes them (the cap's flat face its own base circle, the cone's side
+// π·r·s), in plain double arithmetic; they must agree with the program's results far from any tie.
 struct PlainSolid {
     SolidKind kind;
     std::function<std::pair<double, double>(const std::vector<double>&)> formulas;
