@@ -9,22 +9,11 @@ set -uo pipefail
 way=$1 width=$2 height=$3 program=$4 probe=$5
 source "$(dirname "$0")/weston.sh"
 
-program_pid=
-stop_program() {
-    if [[ -n "$program_pid" ]] && kill -0 "$program_pid" 2>/dev/null; then
-        kill -KILL "$program_pid" 2>/dev/null
-        wait "$program_pid" 2>/dev/null
-    fi
-    program_pid=
-}
+source "$(dirname "$0")/program_under_test.sh"
 
 start_weston "$width" "$height"
 trap 'stop_program; stop_weston' EXIT
-case "$way" in
-wayland) unset QT_QPA_PLATFORM ;;
-xwayland) export QT_QPA_PLATFORM=xcb ;;
-*) fail "unknown way: $way" ;;
-esac
+use_platform "$way"
 log=$WESTON_DIR/program.log
 
 # The program's top-level windows titled $1: Wayland toplevels from the protocol log, X windows

@@ -19,14 +19,7 @@ way=$1 program=$2 close_window=$3
 source "$(dirname "$0")/x_server.sh"
 command -v xdotool >/dev/null || fail "xdotool is missing (Debian package: xdotool)"
 
-program_pid=
-stop_program() {
-    if [[ -n "$program_pid" ]] && kill -0 "$program_pid" 2>/dev/null; then
-        kill -KILL "$program_pid" 2>/dev/null
-        wait "$program_pid" 2>/dev/null
-    fi
-    program_pid=
-}
+source "$(dirname "$0")/program_under_test.sh"
 
 if [[ "$way" == two-monitors ]]; then
     start_two_monitor_x_server

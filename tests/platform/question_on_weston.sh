@@ -10,22 +10,11 @@ source "$(dirname "$0")/weston.sh"
 command -v xdotool >/dev/null || fail "xdotool is missing (Debian package: xdotool)"
 width=1280 height=720
 
-program_pid=
-stop_program() {
-    if [[ -n "$program_pid" ]] && kill -0 "$program_pid" 2>/dev/null; then
-        kill -KILL "$program_pid" 2>/dev/null
-        wait "$program_pid" 2>/dev/null
-    fi
-    program_pid=
-}
+source "$(dirname "$0")/program_under_test.sh"
 
 start_weston "$width" "$height" with-input
 trap 'stop_program; stop_weston' EXIT
-case "$way" in
-wayland) unset QT_QPA_PLATFORM ;;
-xwayland) export QT_QPA_PLATFORM=xcb ;;
-*) fail "unknown way: $way" ;;
-esac
+use_platform "$way"
 log=$WESTON_DIR/program.log
 
 # The question's window: its Wayland toplevel, or its mapped X window's geometry.

@@ -74,3 +74,13 @@ start_weston() {
     done
     fail "Xwayland on $DISPLAY does not answer: $(tail -n 20 "$WESTON_DIR/log")"
 }
+
+# Runs the program natively ("wayland": Qt picks its Wayland platform by itself) or through
+# weston's Xwayland ("xwayland").
+use_platform() {
+    case "$1" in
+    wayland) unset QT_QPA_PLATFORM ;;
+    xwayland) export QT_QPA_PLATFORM=xcb ;;
+    *) fail "unknown way: $1" ;;
+    esac
+}
