@@ -55,6 +55,18 @@ struct Constraint {
     std::string_view message;
 };
 
+// A solid's formulas. There is no default: a catalogue row without them does not compile.
+class SolidFormulas {
+public:
+    // From a lambda without captures.
+    template <class Function>
+    constexpr SolidFormulas(Function function) : function_(function) {}
+    SolidValues operator()(Dimensions in) const { return function_(in); }
+
+private:
+    SolidValues (*function_)(Dimensions in);
+};
+
 // One solid. Its formulas form every term in extended precision, the parentheses giving the
 // order; their texts say the same in school notation with the page's letters.
 struct SolidInfo {
@@ -63,7 +75,7 @@ struct SolidInfo {
     std::string_view caption;  // the page's caption
     std::string_view letters;  // the inputs in field order, one letter each ("DdH")
     int sheet;                 // the page's number: TabSheet<sheet>
-    SolidValues (*formulas)(Dimensions in);
+    SolidFormulas formulas;
     std::optional<Constraint> constraint = std::nullopt;  // none: every input passes
     std::string_view volumeText;
     std::string_view surfaceText;
@@ -245,11 +257,10 @@ inline constexpr std::size_t kMostInputs =
 
 static_assert(std::ranges::all_of(kSolids,
                                   [](const SolidInfo& solid) {
-                                      return solid.formulas && !solid.letters.empty() &&
-                                             !solid.volumeText.empty() &&
+                                      return !solid.letters.empty() && !solid.volumeText.empty() &&
                                              !solid.surfaceText.empty();
                                   }),
-              "every solid has inputs, its formulas and their texts");
+              "every solid has inputs and the texts of its formulas");
 static_assert(
     [] {
         for (std::size_t i = 0; i < kSolids.size(); ++i)
