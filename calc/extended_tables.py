@@ -79,43 +79,48 @@ def exact(d: Decimal) -> Fraction:
     return Fraction(d)
 
 
-assert check_stages() < 2**-20.9
-ln2 = exact(Decimal(2).ln())
-out = ["// Written by extended_tables.py; do not edit.", ""]
+def main() -> None:
+    assert check_stages() < 2**-20.9
+    ln2 = exact(Decimal(2).ln())
+    out = ["// Written by extended_tables.py; do not edit.", ""]
 
-# ln2/EXP_STEPS in three parts; the first two have 37 bits, so that k times them is exact for
-# every |k| below 2^27.
-step = ln2 / EXP_STEPS
-step_hi = rounded(step, 37)
-step_mid = rounded(step - step_hi, 37)
-step_lo = rounded(step - step_hi - step_mid)
-out.append(f"constexpr int kExpCoarseSteps = {EXP_COARSE};")
-out.append(f"constexpr int kExpFineSteps = {EXP_FINE};")
-out.append(f"constexpr long double kExpStepsOverLn2 = {literal(rounded(EXP_STEPS / ln2))};")
-out.append(f"constexpr long double kLn2OverStepsHi = {literal(step_hi)};")
-out.append(f"constexpr long double kLn2OverStepsMid = {literal(step_mid)};")
-out.append(f"constexpr long double kLn2OverStepsLo = {literal(step_lo)};")
-for name, count, divisor in (("Coarse", EXP_COARSE, EXP_COARSE), ("Fine", EXP_FINE, EXP_STEPS)):
-    out.append(f"// 2^(j/{divisor}).")
-    out.append(f"constexpr Pair kExp{name}[{count}] = {{")
-    for j in range(count):
-        out.append("    " + pair(exact((Decimal(j) / divisor * Decimal(2).ln()).exp())) + ",")
-    out.append("};")
-out.append("")
+    # ln2/EXP_STEPS in three parts; the first two have 37 bits, so that k times them is exact for
+    # every |k| below 2^27.
+    step = ln2 / EXP_STEPS
+    step_hi = rounded(step, 37)
+    step_mid = rounded(step - step_hi, 37)
+    step_lo = rounded(step - step_hi - step_mid)
+    out.append(f"constexpr int kExpCoarseSteps = {EXP_COARSE};")
+    out.append(f"constexpr int kExpFineSteps = {EXP_FINE};")
+    out.append(f"constexpr long double kExpStepsOverLn2 = {literal(rounded(EXP_STEPS / ln2))};")
+    out.append(f"constexpr long double kLn2OverStepsHi = {literal(step_hi)};")
+    out.append(f"constexpr long double kLn2OverStepsMid = {literal(step_mid)};")
+    out.append(f"constexpr long double kLn2OverStepsLo = {literal(step_lo)};")
+    for name, count, divisor in (("Coarse", EXP_COARSE, EXP_COARSE), ("Fine", EXP_FINE, EXP_STEPS)):
+        out.append(f"// 2^(j/{divisor}).")
+        out.append(f"constexpr Pair kExp{name}[{count}] = {{")
+        for j in range(count):
+            out.append("    " + pair(exact((Decimal(j) / divisor * Decimal(2).ln()).exp())) + ",")
+        out.append("};")
+    out.append("")
 
-# ln2 with a first part of 49 bits, so that an exponent times it is exact.
-ln2_hi = rounded(ln2, 49)
-out.append(f"constexpr long double kLn2Hi = {literal(ln2_hi)};")
-out.append(f"constexpr long double kLn2Lo = {literal(rounded(ln2 - ln2_hi))};")
-for stage, (steps, bits, first, last) in enumerate(LN_STAGES, start=1):
-    out.append(f"// Stage {stage}: for 1 + j/{steps}, j from {first} to {last}, a reciprocal of "
-               f"{bits} bits (1 for j = 0) and -ln of it.")
-    out.append(f"constexpr LnStage<{last - first + 1}> kLnStage{stage} = {{{steps}, {first}, {{")
-    for j in range(first, last + 1):
-        scale = 2**bits
-        reciprocal = Fraction(round(Fraction(scale) / (1 + Fraction(j, steps))), scale)
-        minus_ln = -exact(Decimal(reciprocal.numerator).ln() - Decimal(reciprocal.denominator).ln())
-        out.append("    {" + literal(reciprocal) + ", " + pair(minus_ln) + "},")
-    out.append("}};")
-out.append("")
-print("\n".join(out))
+    # ln2 with a first part of 49 bits, so that an exponent times it is exact.
+    ln2_hi = rounded(ln2, 49)
+    out.append(f"constexpr long double kLn2Hi = {literal(ln2_hi)};")
+    out.append(f"constexpr long double kLn2Lo = {literal(rounded(ln2 - ln2_hi))};")
+    for stage, (steps, bits, first, last) in enumerate(LN_STAGES, start=1):
+        out.append(f"// Stage {stage}: for 1 + j/{steps}, j from {first} to {last}, a reciprocal of "
+                   f"{bits} bits (1 for j = 0) and -ln of it.")
+        out.append(f"constexpr LnStage<{last - first + 1}> kLnStage{stage} = {{{steps}, {first}, {{")
+        for j in range(first, last + 1):
+            scale = 2**bits
+            reciprocal = Fraction(round(Fraction(scale) / (1 + Fraction(j, steps))), scale)
+            minus_ln = -exact(Decimal(reciprocal.numerator).ln() - Decimal(reciprocal.denominator).ln())
+            out.append("    {" + literal(reciprocal) + ", " + pair(minus_ln) + "},")
+        out.append("}};")
+    out.append("")
+    print("\n".join(out))
+
+
+if __name__ == "__main__":
+    main()

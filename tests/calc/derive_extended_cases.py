@@ -9,7 +9,12 @@ Run it from this folder:  python3 derive_extended_cases.py > extended_cases.inc
 """
 from decimal import Decimal, getcontext
 from fractions import Fraction
+from pathlib import Path
 import random
+import sys
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "calc"))
+from extended_tables import literal  # noqa: E402  (the engine's tables write literals alike)
 
 getcontext().prec = 60
 random.seed(14)
@@ -45,23 +50,6 @@ def rounded(x: Fraction) -> Fraction:
 def distance_to_midpoint(x: Fraction) -> Fraction:
     """In units of the last place."""
     return abs(scaled_significand(x) % 1 - Fraction(1, 2))
-
-
-def literal(x: Fraction) -> str:
-    if x == 0:
-        return "0.0L"
-    sign = "-" if x < 0 else ""
-    x = abs(x)
-    exponent = 0
-    while x.denominator != 1:
-        x *= 2
-        exponent -= 1
-    mantissa = x.numerator
-    while mantissa % 2 == 0:
-        mantissa //= 2
-        exponent += 1
-    assert mantissa.bit_length() <= 64
-    return f"{sign}0x{mantissa:X}p{exponent}L"
 
 
 def extended(mantissa: int, exponent: int) -> Fraction:

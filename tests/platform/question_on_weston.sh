@@ -28,6 +28,11 @@ question() {
     fi
 }
 
+# Weston's window in its Xvfb takes the keys while the pointer is over it: the pointer goes there
+# before the program starts, so that weston's seat has the keyboard when the question is mapped
+# and activated.
+DISPLAY=$INPUT_DISPLAY xdotool mousemove --sync $((width / 2)) $((height - 10))
+
 before=$(xrandr --current)
 : >"$log"
 WAYLAND_DEBUG=$([[ "$way" == wayland ]] && echo 1 || echo 0) "$program" >"$log" 2>&1 &
@@ -63,9 +68,7 @@ if [[ "$way" == xwayland ]]; then
     centred || fail "the question is not centred: $placement on ${width}x${height}"
 fi
 
-# Weston's window in its Xvfb takes the keys while the pointer is over it, and weston gives them
-# to the question once it has activated it: Enter until the program ends.
-DISPLAY=$INPUT_DISPLAY xdotool mousemove $((width / 2)) $((height - 10))
+# Weston gives the keys to the question once it has activated it: Enter until the program ends.
 for ((tries = 0; tries < 100; ++tries)); do
     ((tries % 10 == 0)) && DISPLAY=$INPUT_DISPLAY xdotool key Return
     kill -0 "$program_pid" 2>/dev/null || break
