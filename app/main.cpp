@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #include "Desktop.h"
@@ -37,7 +39,18 @@ int main(int argc, char* argv[]) {
             QCoreApplication::exit(0);  // closes the question unanswered
     });
     program.emplace(services);
-    if (told) return 0;
-    program->start();
-    return QApplication::exec();
+    int status = 0;
+    if (!told) {
+        program->start();
+        status = QApplication::exec();
+    }
+    program.reset();
+    // Qt 6.4's Wayland client can deadlock as it tears its connection to the compositor down
+    // (its event thread waits in wl_display_read_events for good), leaving a process with no
+    // window that never ends. Nothing is left to do by then: there the process ends now.
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }
