@@ -80,6 +80,7 @@ struct SolidInfo {
     std::string_view volumeText;
     std::string_view surfaceText;
     std::string_view termsText = {};  // the terms the surface names, one line each
+    std::string_view pictureText;     // what each letter of the drawing measures
 };
 
 inline constexpr std::array kSolids{
@@ -98,6 +99,7 @@ inline constexpr std::array kSolids{
         .constraint = Constraint{0, 2, 1, kCapHeightMessage},
         .volumeText = "V = π · H² · (D/2 − H/3)",
         .surfaceText = "S = π · H · (D − H) + π · D · H",
+        .pictureText = "D: diâmetro da esfera; H: altura da calota",
     },
     SolidInfo{
         .kind = SolidKind::Cilindro,
@@ -111,6 +113,7 @@ inline constexpr std::array kSolids{
         },
         .volumeText = "V = π · D² · H / 4",
         .surfaceText = "S = π · D² / 2 + π · D · H",
+        .pictureText = "D: diâmetro da base; H: altura",
     },
     SolidInfo{
         .kind = SolidKind::Cone,
@@ -127,6 +130,7 @@ inline constexpr std::array kSolids{
         .volumeText = "V = π · D² · H / 12",
         .surfaceText = "S = π · D² / 4 + π · D · s / 2",
         .termsText = "s = √(H² + (D/2)²)",
+        .pictureText = "D: diâmetro da base; H: altura",
     },
     SolidInfo{
         .kind = SolidKind::TCone,
@@ -145,6 +149,7 @@ inline constexpr std::array kSolids{
         .volumeText = "V = π · H · (D² + D · d + d²) / 12",
         .surfaceText = "S = π · d² / 4 + π · D² / 4 + π · (D + d) · s / 2",
         .termsText = "s = √(H² + ((D − d)/2)²)",
+        .pictureText = "D: diâmetro da base maior; d: diâmetro da base menor; H: altura",
     },
     SolidInfo{
         .kind = SolidKind::Cubo,
@@ -158,6 +163,7 @@ inline constexpr std::array kSolids{
         },
         .volumeText = "V = A³",
         .surfaceText = "S = 6 · A²",
+        .pictureText = "A: aresta",
     },
     SolidInfo{
         .kind = SolidKind::Cunha,
@@ -173,6 +179,7 @@ inline constexpr std::array kSolids{
         .volumeText = "V = A · B · C / 2",
         .surfaceText = "S = B · s + A · C + B · C + A · B",
         .termsText = "s = √(C² + A²)",
+        .pictureText = "A: comprimento da base; B: largura da base; C: altura",
     },
     SolidInfo{
         .kind = SolidKind::Esfera,
@@ -187,6 +194,7 @@ inline constexpr std::array kSolids{
         },
         .volumeText = "V = 4 · π · (D/2)³ / 3",
         .surfaceText = "S = π · D²",
+        .pictureText = "D: diâmetro",
     },
     SolidInfo{
         .kind = SolidKind::Par,
@@ -200,6 +208,7 @@ inline constexpr std::array kSolids{
         },
         .volumeText = "V = A · B · C",
         .surfaceText = "S = 2 · (A · B + A · C + B · C)",
+        .pictureText = "A: comprimento; B: largura; C: altura",
     },
     SolidInfo{
         .kind = SolidKind::PiR,
@@ -216,6 +225,7 @@ inline constexpr std::array kSolids{
         .volumeText = "V = A · B · C / 3",
         .surfaceText = "S = B · u + A · w + A · B",
         .termsText = "u = √(C² + (A/2)²)\nw = √(C² + (B/2)²)",
+        .pictureText = "A: comprimento da base; B: largura da base; C: altura",
     },
     SolidInfo{
         .kind = SolidKind::PiT,
@@ -231,6 +241,7 @@ inline constexpr std::array kSolids{
         .volumeText = "V = A · B · C / 2",
         .surfaceText = "S = 2 · B · s + A · B + A · C",
         .termsText = "s = √(C² + (A/2)²)",
+        .pictureText = "A: comprimento da base; B: largura da base; C: altura",
     },
     SolidInfo{
         .kind = SolidKind::To,
@@ -246,6 +257,7 @@ inline constexpr std::array kSolids{
         .constraint = Constraint{0, 1, 1, kDiameterOrderMessage},
         .volumeText = "V = π² · D · d² / 4",
         .surfaceText = "S = π² · D · d",
+        .pictureText = "D: diâmetro médio do anel; d: diâmetro da seção do anel",
     },
 };
 

@@ -92,7 +92,10 @@ TFormEntrada::TFormEntrada(Services& services, QWidget* parent)
     // The title card at its own size from the frame's top-left corner, drawn when painted.
     auto* image = pixels.place(new QWidget(panel), 6, 5, 675, 513);
     image->setObjectName(QStringLiteral("Image1"));
-    auto* card = new QSvgWidget(QStringLiteral(":/titlecard.svg"), image);
+    auto* card = Picture(QStringLiteral(":/titlecard.svg"),
+                         QStringLiteral("Quorvane Sólidos. Volume e Área Superficial de Sólidos "
+                                        "Geométricos"),
+                         image);
     QSize cardSize = pixels(card->renderer()->defaultSize());
     if (cardSize.width() > image->width() || cardSize.height() > image->height())
         cardSize.scale(image->size(), Qt::KeepAspectRatio);

@@ -94,7 +94,9 @@ TFormSelecao::TFormSelecao(Services& services, QWidget& intro)
     // Placed 7 pixels left of the client area so that its left border is hidden.
     QFrame* panel4 = Panel("Panel4", client, -7, 3, 800, 566);
 
-    auto* banner = Place(new QSvgWidget(QStringLiteral(":/banner.svg"), panel4), -2, 0, 801, 137);
+    auto* banner =
+        Place(Picture(QStringLiteral(":/banner.svg"), QStringLiteral("Quorvane Softwares"), panel4),
+              -2, 0, 801, 137);
     banner->setObjectName(QStringLiteral("Image1"));
 
     const QColor blue(Qt::blue);

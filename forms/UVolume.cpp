@@ -9,7 +9,6 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSvgRenderer>
 #include <QSvgWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -138,9 +137,9 @@ SolidPage::SolidPage(const calc::SolidInfo& info, QWidget* parent) : QWidget(par
     const QString suffix = Text(info.suffix);
 
     const QString picturePath = QStringLiteral(":/solids/%1.svg").arg(suffix);
-    auto* picture = new QSvgWidget(picturePath, this);
+    auto* picture = Picture(picturePath, Text(info.caption), this, Text(info.pictureText));
     picture->setObjectName(QStringLiteral("Image") + suffix);
-    picture->setGeometry(QRect(QPoint(6, 6), picture->renderer()->defaultSize()));
+    picture->move(6, 6);
 
     const int count = static_cast<int>(info.letters.size());
     for (int i = 0; i < count; ++i) {

@@ -1,10 +1,13 @@
 #include "Widgets.h"
 
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QSvgRenderer>
+#include <QSvgWidget>
 
 namespace forms {
 
@@ -19,9 +22,28 @@ void SubstituteWindowsFaces() {
         QFont::insertSubstitution(face, QStringLiteral("Liberation Sans"));
 }
 
+// Qt gives a picture and a window made of a plain widget no role a screen reader announces;
+// they are given theirs here, for every widget of those kinds.
+QAccessibleInterface* AccessibleRole(const QString& className, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget) return nullptr;
+    if (className == QLatin1String("QSvgWidget"))
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    const QMetaObject* kind = widget->metaObject();
+    if (widget->isWindow() && className == QLatin1String(kind->className()) &&
+        kind->superClass() == &QWidget::staticMetaObject)
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    return nullptr;
+}
+
+void InstallAccessibleRoles() {
+    QAccessible::installFactory(AccessibleRole);
+}
+
 }  // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(SubstituteWindowsFaces)
+Q_COREAPP_STARTUP_FUNCTION(InstallAccessibleRoles)
 
 QFont PixelFont(const QString& family, int pixels, bool bold, bool underline) {
     QFont font(family);
@@ -52,6 +74,15 @@ void KeepCentredOnScreen(QWidget* window) {
 
 void SetProgramIcon(QWidget* window) {
     window->setWindowIcon(QIcon(QStringLiteral(":/icons/solidos.svg")));
+}
+
+QSvgWidget* Picture(const QString& file, const QString& name, QWidget* parent,
+                    const QString& description) {
+    auto* picture = new QSvgWidget(file, parent);
+    picture->resize(picture->renderer()->defaultSize());
+    picture->setAccessibleName(name);
+    picture->setAccessibleDescription(description);
+    return picture;
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {

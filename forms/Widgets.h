@@ -1,9 +1,12 @@
-// Small pieces shared by the windows: pixel fonts, fixed placement, centring, a clickable label.
+// Small pieces shared by the windows: pixel fonts, fixed placement, centring, pictures, a
+// clickable label.
 #pragma once
 
 #include <QFont>
 #include <QLabel>
 #include <QString>
+
+class QSvgWidget;
 
 namespace forms {
 
@@ -25,6 +28,11 @@ void KeepCentredOnScreen(QWidget* window);
 
 // The program's icon, shown by every window.
 void SetProgramIcon(QWidget* window);
+
+// A picture drawn from an SVG file, at the file's own size. A screen reader finds it as an
+// image, by `name` (the words it shows) and `description` (what its marks stand for).
+QSvgWidget* Picture(const QString& file, const QString& name, QWidget* parent,
+                    const QString& description = {});
 
 // A label that reacts to a click, with the hand cursor.
 class LinkLabel : public QLabel {

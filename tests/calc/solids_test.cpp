@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -40,6 +41,26 @@ TEST(Catalogue, NamesFieldsInputsFirstThenVolumeThenSurface) {
 TEST(Catalogue, LabelsNameTheLetter) {
     EXPECT_EQ(InputLabel('D'), "Dimensão D:");
     EXPECT_EQ(InputLabel('d'), "Dimensão d:");
+}
+
+// A screen reader learns from the picture text what each input measures: one "X: ..." part per
+// letter, in field order.
+TEST(Catalogue, PictureTextExplainsEveryLetterInFieldOrder) {
+    for (const SolidInfo& solid : kSolids) {
+        std::string explained;
+        std::string_view rest = solid.pictureText;
+        while (!rest.empty()) {
+            const std::size_t end = std::min(rest.find("; "), rest.size());
+            const std::string_view part = rest.substr(0, end);
+            if (part.size() < 4 || part.substr(1, 2) != ": ") {
+                ADD_FAILURE() << solid.suffix << ": \"" << part << '"';
+                break;
+            }
+            explained += part.front();
+            rest.remove_prefix(std::min(end + 2, rest.size()));
+        }
+        EXPECT_EQ(explained, solid.letters) << solid.suffix;
+    }
 }
 
 TEST(Catalogue, RefusesAnUnknownSolid) {

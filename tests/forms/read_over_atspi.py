@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """Reads a running program's accessible tree over AT-SPI, as a screen reader does, and prints
-the text of every showing object with the given accessible name: the name on one line, then
-"read-only" or "editable", then the text. Usage: read_over_atspi.py <application name> <accessible name>"""
+every showing object with the given accessible name (and role, where one is given): its name on
+one line, then "read-only" or "editable" and its text, or, for an object without text, its role
+and its description.
+Usage: read_over_atspi.py <application name> <accessible name> [<role name>]"""
 import sys
 import time
 
@@ -23,30 +25,38 @@ def find_application(name, seconds=20):
     return None
 
 
-def showing_named(node, name):
+def showing_named(node, name, role):
     """What a screen reader can reach: hidden objects and everything inside them are left out."""
     for i in range(node.get_child_count()):
         child = node.get_child_at_index(i)
         if child is None or not child.get_state_set().contains(Atspi.StateType.SHOWING):
             continue
-        if child.get_name() == name:
+        if child.get_name() == name and role in (None, child.get_role_name()):
             yield child
-        yield from showing_named(child, name)
+        yield from showing_named(child, name, role)
 
 
 def main():
     application_name, accessible_name = sys.argv[1], sys.argv[2]
+    role = sys.argv[3] if len(sys.argv) > 3 else None
     application = find_application(application_name)
     if application is None:
         print(f"no application {application_name!r} on the AT-SPI bus", file=sys.stderr)
         return 1
     found = 0
-    for node in showing_named(application, accessible_name):
+    for node in showing_named(application, accessible_name, role):
         found += 1
-        states = node.get_state_set()
         print(node.get_name())
-        print("editable" if states.contains(Atspi.StateType.EDITABLE) else "read-only")
-        print(Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node)))
+        if "Text" in node.get_interfaces():
+            editable = node.get_state_set().contains(Atspi.StateType.EDITABLE)
+            print("editable" if editable else "read-only")
+            print(Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node)))
+        else:
+            print(node.get_role_name())
+            print(node.get_description())
+    if not found:
+        print(f"nothing showing is named {accessible_name!r}"
+              + (f" with the role {role!r}" if role else ""), file=sys.stderr)
     return 0 if found else 1
 
 

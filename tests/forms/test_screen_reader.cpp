@@ -1,0 +1,89 @@
+// What a screen reader reads of the windows: a real AT-SPI client reads them on a real X server,
+// over the session's accessibility bus.
+#include <QApplication>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QtTest>
+
+#include "Fakes.h"
+#include "UEntrada.h"
+#include "UVolume.h"
+
+using calc::SolidKind;
+
+namespace {
+
+// What the reader prints for the showing objects with this name (and role, if given). The
+// reader asks this program over D-Bus, which is answered from the event loop, so the test
+// waits with QTRY rather than blocking.
+QString ReadOverAtSpi(const QStringList& nameAndRole) {
+    QProcess reader;
+    reader.start(QStringLiteral(READ_OVER_ATSPI),
+                 QStringList{QCoreApplication::applicationName()} + nameAndRole);
+    if (!reader.waitForStarted()) return QStringLiteral("the reader did not start");
+    if (!QTest::qWaitFor([&reader] { return reader.state() == QProcess::NotRunning; }, 60000))
+        return QStringLiteral("the reader hung");
+    if (reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0)
+        return QString::fromUtf8(reader.readAllStandardError());
+    return QString::fromUtf8(reader.readAllStandardOutput());
+}
+
+void ShowPage(forms::TFormVolume& window, SolidKind kind) {
+    window.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(int(kind));
+}
+
+}  // namespace
+
+class ScreenReaderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void formulasWithNameAndNumbers() {
+        FakeServices fakes;
+        forms::TFormVolume window(fakes.services);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const forms::SolidPage& cone = window.page(SolidKind::Cone);
+        ShowPage(window, SolidKind::Cone);
+        QTest::keyClicks(cone.inputs[0], QStringLiteral("6"));
+        QTest::keyClicks(cone.inputs[1], QStringLiteral("4"));
+        QTest::mouseClick(cone.calcular, Qt::LeftButton);
+        QCOMPARE(cone.volume->text(), QStringLiteral("37,699"));
+
+        QCOMPARE(ReadOverAtSpi({QStringLiteral("Fórmulas")}),
+                 QStringLiteral("Fórmulas\nread-only\n"
+                                "V = π · 6² · 4 / 12 = 37,699\n"
+                                "S = π · 6² / 4 + π · 6 · s / 2 = 75,398\n"
+                                "s = √(4² + (6/2)²)\n"));
+    }
+
+    // Pictures are images named by the words they show; a solid's drawing also tells what
+    // each of its letters measures, which the fields' labels ("Dimensão D:") do not.
+    void picturesAreNamedImages() {
+        FakeServices fakes;
+        forms::TFormEntrada intro(fakes.services);
+        intro.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&intro));
+        QCOMPARE(ReadOverAtSpi({QStringLiteral("Quorvane"), QStringLiteral("frame")}),
+                 QStringLiteral("Quorvane\nframe\n\n"));
+        QCOMPARE(ReadOverAtSpi({QStringLiteral(
+                     "Quorvane Sólidos. Volume e Área Superficial de Sólidos Geométricos")}),
+                 QStringLiteral("Quorvane Sólidos. Volume e Área Superficial de Sólidos "
+                                "Geométricos\nimage\n\n"));
+
+        forms::TFormVolume solids(fakes.services);
+        solids.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&solids));
+        ShowPage(solids, SolidKind::TCone);
+        QCOMPARE(ReadOverAtSpi({QStringLiteral("Tronco de Cone"), QStringLiteral("image")}),
+                 QStringLiteral("Tronco de Cone\nimage\n"
+                                "D: diâmetro da base maior; d: diâmetro da base menor; "
+                                "H: altura\n"));
+    }
+};
+
+QTEST_MAIN(ScreenReaderTest)
+#include "test_screen_reader.moc"
