@@ -117,7 +117,9 @@ awk -v b="$(median "mapped_ms, bare window")" -v p="$(median "mapped_ms, Solidos
     ratio = p / b
     printf "start-up (mapped): %.1f ms vs %.1f ms = %.2fx the bare window (target 1.3x): %s\n",
       p, b, ratio, ratio <= 1.3 ? "met" : "MISSED"
-    printf "start-up (painted): %.1f ms vs %.1f ms = %.2fx the bare window\n", pp, bp, pp / bp
+    painted = pp / bp
+    printf "start-up (painted): %.1f ms vs %.1f ms = %.2fx the bare window (target 1.3x): %s\n",
+      pp, bp, painted, painted <= 1.3 ? "met" : "MISSED"
     printf "processor time to the mapping: %.1f ms vs %.1f ms = %.2fx the bare window\n",
       pc, bc, pc / bc
     extra = (pm - bm) / 1024
