@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -54,20 +53,6 @@ private:
     qreal dotsPerInch_;
 };
 
-// Enter and keypad Enter press the focused button, as on the other windows; a key held down
-// presses it once.
-class EnterButton : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-        if (enter && event->isAutoRepeat()) return;
-        QPushButton::keyPressEvent(event);
-    }
-};
-
 bool HoldsTheWindows(QSize screen) {
     return screen.width() >= kTargetWidth && screen.height() >= kTargetHeight;
 }
@@ -114,7 +99,7 @@ TFormEntrada::TFormEntrada(Services& services, QWidget* parent)
     Label1->adjustSize();
     Label1->hide();
 
-    BitBtn1 = pixels.place(new EnterButton(QStringLiteral("Avançar"), panel), 289, 536, 110, 27);
+    BitBtn1 = pixels.place(new QPushButton(QStringLiteral("Avançar"), panel), 289, 536, 110, 27);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setFont(pixels.arial(19, true));
     BitBtn1->setAutoDefault(true);

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QSvgRenderer>
@@ -40,10 +41,41 @@ void InstallAccessibleRoles() {
     QAccessible::installFactory(AccessibleRole);
 }
 
+// A key held down repeats. Enter held on one window would press the default button of each
+// window that comes up while it is held, and so on through the program: Enter acts once a press.
+// X sends a held key as a release and a press with one time stamp, which Qt marks as a repeat
+// only when it finds both waiting together; the time stamp tells the others.
+class HeldEnterFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const bool press = event->type() == QEvent::KeyPress;
+        if (!press && event->type() != QEvent::KeyRelease) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+        if (!press) {
+            lastRelease_ = key->timestamp();
+            return false;
+        }
+        return key->isAutoRepeat() || (key->timestamp() != 0 && key->timestamp() == lastRelease_);
+    }
+
+private:
+    quint64 lastRelease_ = 0;
+};
+
+void PressEnterOnce() {
+    QCoreApplication* application = QCoreApplication::instance();
+    application->installEventFilter(new HeldEnterFilter(application));
+}
+
 }  // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(SubstituteWindowsFaces)
 Q_COREAPP_STARTUP_FUNCTION(InstallAccessibleRoles)
+Q_COREAPP_STARTUP_FUNCTION(PressEnterOnce)
 
 QFont PixelFont(const QString& family, int pixels, bool bold, bool underline) {
     QFont font(family);

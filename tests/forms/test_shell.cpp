@@ -148,7 +148,7 @@ private slots:
     }
 
     // Enter and keypad Enter press the focused "Avançar" once: the key held down during the
-    // animation does not press it again.
+    // animation does not press it again, nor the home window's "Avançar" once that is up.
     void enterPressesAvancarOnce_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
@@ -174,12 +174,22 @@ private slots:
         });
         repeater.start(0);
         bool homeWasModal = false;
-        OnNextModal([&](QWidget* modal) { homeWasModal = modal == home; });
+        int homePresses = 0;
+        QObject counting;
+        OnNextModal([&](QWidget* modal) {
+            homeWasModal = modal == home;
+            auto* avancar = home->findChild<QPushButton*>(QStringLiteral("BtnVolume"));
+            connect(avancar, &QPushButton::clicked, &counting, [&] { ++homePresses; });
+            QKeyEvent repeat(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), QString(),
+                             true);
+            QCoreApplication::sendEvent(avancar, &repeat);
+        });
         QTest::keyClick(button, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         repeater.stop();
         QVERIFY(repeated);
-        QCOMPARE(presses, 1);
         QVERIFY(homeWasModal);
+        QCOMPARE(homePresses, 0);
+        QCOMPARE(presses, 1);
     }
 
     void closingIntroFirstNeverShowsHome() {
