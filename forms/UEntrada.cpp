@@ -7,8 +7,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QSvgRenderer>
-#include <QSvgWidget>
 
 #include "ErrorGuard.h"
 #include "Widgets.h"
@@ -77,11 +75,11 @@ TFormEntrada::TFormEntrada(Services& services, QWidget* parent)
     // The title card at its own size from the frame's top-left corner, drawn when painted.
     auto* image = pixels.place(new QWidget(panel), 6, 5, 675, 513);
     image->setObjectName(QStringLiteral("Image1"));
-    auto* card = Picture(QStringLiteral(":/titlecard.svg"),
+    auto* card = Picture(Artwork("titlecard"),
                          QStringLiteral("Quorvane Sólidos. Volume e Área Superficial de Sólidos "
                                         "Geométricos"),
                          image);
-    QSize cardSize = pixels(card->renderer()->defaultSize());
+    QSize cardSize = pixels(card->size());
     if (cardSize.width() > image->width() || cardSize.height() > image->height())
         cardSize.scale(image->size(), Qt::KeepAspectRatio);
     card->resize(cardSize);

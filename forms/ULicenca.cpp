@@ -133,7 +133,7 @@ TFormLicenca::TFormLicenca(Dialogs& dialogs, PrinterChoice& printers)
     ToolBar1->setGeometry(0, 0, width(), ToolBarHeight);
     ToolBar1->addSeparator();
     ToolButton2->setObjectName(QStringLiteral("ToolButton2"));
-    ToolButton2->setIcon(QIcon(QStringLiteral(":/icons/printer.svg")));
+    ToolButton2->setIcon(QIcon(Artwork("icons/printer")));
     ToolButton2->setToolButtonStyle(Qt::ToolButtonIconOnly);
     ToolButton2->setToolTip(QStringLiteral("Clique aqui para imprimir"));
     ToolButton2->setAutoRaise(true);

@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QSvgWidget>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -94,9 +93,8 @@ TFormSelecao::TFormSelecao(Services& services, QWidget& intro)
     // Placed 7 pixels left of the client area so that its left border is hidden.
     QFrame* panel4 = Panel("Panel4", client, -7, 3, 800, 566);
 
-    auto* banner =
-        Place(Picture(QStringLiteral(":/banner.svg"), QStringLiteral("Quorvane Softwares"), panel4),
-              -2, 0, 801, 137);
+    auto* banner = Place(Picture(Artwork("banner"), QStringLiteral("Quorvane Softwares"), panel4),
+                         -2, 0, 801, 137);
     banner->setObjectName(QStringLiteral("Image1"));
 
     const QColor blue(Qt::blue);
@@ -133,7 +131,7 @@ TFormSelecao::TFormSelecao(Services& services, QWidget& intro)
     QPalette buttonText = BtnVolume->palette();
     buttonText.setColor(QPalette::ButtonText, blue);
     BtnVolume->setPalette(buttonText);
-    BtnVolume->setIcon(QIcon(QStringLiteral(":/icons/check.svg")));
+    BtnVolume->setIcon(QIcon(Artwork("icons/check")));
     BtnVolume->setIconSize(QSize(18, 18));
     BtnVolume->setDefault(true);
     bind(BtnVolume, &QPushButton::clicked, &TFormSelecao::BtnVolumeClick);

@@ -6,10 +6,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSvgWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -19,6 +17,7 @@
 
 #include "ErrorGuard.h"
 #include "ModalWindow.h"
+#include "RegionalSettings.h"
 #include "UUtilizarVolume.h"
 #include "Widgets.h"
 
@@ -108,7 +107,7 @@ void ClearResults(SolidPage& page) {
 QToolButton* ToolButton(QToolBar* bar, const char* name, const char* icon, const QString& hint) {
     auto* button = new QToolButton(bar);
     button->setObjectName(QString::fromLatin1(name));
-    button->setIcon(QIcon(QString::fromLatin1(icon)));
+    button->setIcon(QIcon(Artwork(icon)));
     button->setIconSize(QSize(16, 16));
     button->setFixedSize(23, 22);
     button->setToolTip(hint);
@@ -127,17 +126,17 @@ void Separator(QToolBar* bar, const char* name) {
 }  // namespace
 
 calc::Separators RegionalSeparators() {
-    const QLocale locale = QLocale::system();
-    if (locale.language() == QLocale::C) return {};
-    return {Utf8(locale.decimalPoint()), Utf8(locale.groupSeparator())};
+    const auto separators = platform::SystemNumberSeparators();
+    if (!separators) return {};
+    return {Utf8(separators->decimal), Utf8(separators->thousands)};
 }
 
 SolidPage::SolidPage(const calc::SolidInfo& info, QWidget* parent) : QWidget(parent), solid(info) {
     setObjectName(QStringLiteral("TabSheet%1").arg(info.sheet));
     const QString suffix = Text(info.suffix);
 
-    const QString picturePath = QStringLiteral(":/solids/%1.svg").arg(suffix);
-    auto* picture = Picture(picturePath, Text(info.caption), this, Text(info.pictureText));
+    auto* picture = Picture(Artwork(QStringLiteral("solids/") + suffix), Text(info.caption), this,
+                            Text(info.pictureText));
     picture->setObjectName(QStringLiteral("Image") + suffix);
     picture->move(6, 6);
 
@@ -181,6 +180,7 @@ TFormVolume::TFormVolume(Services& services, QWidget* parent)
     setWindowTitle(QStringLiteral("Sólidos"));
     SetProgramIcon(this);
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
+    platform::OnRegionalSettingsChange(this, [this] { separators_ = RegionalSeparators(); });
 
     auto* toolBar = new QToolBar(this);
     toolBar->setObjectName(QStringLiteral("ToolBar1"));
@@ -189,16 +189,16 @@ TFormVolume::TFormVolume(Services& services, QWidget* parent)
     toolBar->setFixedHeight(29);
     toolBar->setFocusPolicy(Qt::NoFocus);
     Separator(toolBar, "ToolButton1");
-    QToolButton* exit = ToolButton(toolBar, "ToolButton2", ":/icons/exit.svg",
-                                   QStringLiteral("Clique aqui para sair"));
+    QToolButton* exit =
+        ToolButton(toolBar, "ToolButton2", "icons/exit", QStringLiteral("Clique aqui para sair"));
     toolBar->addWidget(exit);
     Separator(toolBar, "ToolButton3");
-    QToolButton* calculator = ToolButton(toolBar, "ToolButton4", ":/icons/calculator.svg",
+    QToolButton* calculator = ToolButton(toolBar, "ToolButton4", "icons/calculator",
                                          QStringLiteral("Clique aqui para acionar a calculadora"));
     toolBar->addWidget(calculator);
     Separator(toolBar, "ToolButton5");
     QToolButton* help =
-        ToolButton(toolBar, "ToolButton6", ":/icons/help.svg", QStringLiteral("Como Utilizar"));
+        ToolButton(toolBar, "ToolButton6", "icons/help", QStringLiteral("Como Utilizar"));
     toolBar->addWidget(help);
     Dialogs& dialogs = services_.dialogs;
     ConnectGuarded(dialogs, exit, &QToolButton::clicked, this, &TFormVolume::ToolButton2Click);

@@ -6,13 +6,37 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
+#ifdef SOLIDOS_SVG_ARTWORK
 #include <QSvgRenderer>
 #include <QSvgWidget>
+#endif
 
 namespace forms {
 
 namespace {
+
+#ifdef SOLIDOS_SVG_ARTWORK
+using PictureWidget = QSvgWidget;
+#else
+// A drawing's PNG renderings, the one for the screen's scale painted at the drawing's size.
+class PictureWidget : public QWidget {
+public:
+    PictureWidget(const QString& file, QWidget* parent) : QWidget(parent), drawing_(file) {
+        resize(drawing_.availableSizes().value(0));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        drawing_.paint(&painter, rect());
+    }
+
+private:
+    QIcon drawing_;
+};
+#endif
 
 // The windows name the Windows faces; Liberation Sans is metric-compatible with Arial and
 // stands in for the two sans-serif system faces as well. Installed once, as the application
@@ -28,7 +52,7 @@ void SubstituteWindowsFaces() {
 QAccessibleInterface* AccessibleRole(const QString& className, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget) return nullptr;
-    if (className == QLatin1String("QSvgWidget"))
+    if (dynamic_cast<PictureWidget*>(widget))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     const QMetaObject* kind = widget->metaObject();
     if (widget->isWindow() && className == QLatin1String(kind->className()) &&
@@ -105,13 +129,27 @@ void KeepCentredOnScreen(QWidget* window) {
 }
 
 void SetProgramIcon(QWidget* window) {
-    window->setWindowIcon(QIcon(QStringLiteral(":/icons/solidos.svg")));
+    window->setWindowIcon(QIcon(Artwork("icons/solidos")));
 }
 
-QSvgWidget* Picture(const QString& file, const QString& name, QWidget* parent,
-                    const QString& description) {
-    auto* picture = new QSvgWidget(file, parent);
+QString Artwork(const QString& name) {
+#ifdef SOLIDOS_SVG_ARTWORK
+    return QStringLiteral(":/%1.svg").arg(name);
+#else
+    return QStringLiteral(":/%1.png").arg(name);
+#endif
+}
+
+QString Artwork(const char* name) {
+    return Artwork(QString::fromLatin1(name));
+}
+
+QWidget* Picture(const QString& artwork, const QString& name, QWidget* parent,
+                 const QString& description) {
+    auto* picture = new PictureWidget(artwork, parent);
+#ifdef SOLIDOS_SVG_ARTWORK
     picture->resize(picture->renderer()->defaultSize());
+#endif
     picture->setAccessibleName(name);
     picture->setAccessibleDescription(description);
     return picture;

@@ -6,8 +6,6 @@
 #include <QLabel>
 #include <QString>
 
-class QSvgWidget;
-
 namespace forms {
 
 // Fonts are given in pixels, as the windows are laid out in pixels.
@@ -29,10 +27,16 @@ void KeepCentredOnScreen(QWidget* window);
 // The program's icon, shown by every window.
 void SetProgramIcon(QWidget* window);
 
-// A picture drawn from an SVG file, at the file's own size. A screen reader finds it as an
+// The resource path of a drawing of assets/, named without its extension ("icons/exit"): the
+// SVG itself, or its PNG rendering in a build whose Qt has no SVG support, which Qt takes at
+// twice the size ("@2x") on a screen scaled above 100 %.
+QString Artwork(const char* name);
+QString Artwork(const QString& name);
+
+// A picture of one of the drawings, at the drawing's own size. A screen reader finds it as an
 // image, by `name` (the words it shows) and `description` (what its marks stand for).
-QSvgWidget* Picture(const QString& file, const QString& name, QWidget* parent,
-                    const QString& description = {});
+QWidget* Picture(const QString& artwork, const QString& name, QWidget* parent,
+                 const QString& description = {});
 
 // A label that reacts to a click, with the hand cursor.
 class LinkLabel : public QLabel {

@@ -4,10 +4,24 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#ifdef Q_OS_WIN
+#include <shellapi.h>
+#include <windows.h>
+#endif
+
 namespace platform {
 
 void DesktopLinkOpener::open(const QUrl& url) {
+#ifdef Q_OS_WIN
+    // The shell's own handlers: the web address with its default verb, the mail address with
+    // "open", as Windows programs ask for them.
+    const bool mail = url.scheme() == QLatin1String("mailto");
+    const std::wstring address = url.toString(QUrl::FullyEncoded).toStdWString();
+    ShellExecuteW(mail ? GetDesktopWindow() : nullptr, mail ? L"open" : nullptr, address.c_str(),
+                  nullptr, nullptr, SW_SHOWNORMAL);
+#else
     QDesktopServices::openUrl(url);
+#endif
 }
 
 QString FindSystemCalculator() {
@@ -24,7 +38,16 @@ QString FindSystemCalculator() {
 }
 
 bool StartDetached(const QString& program) {
-    return QProcess::startDetached(program, {});
+    QProcess process;
+    process.setProgram(program);
+#ifdef Q_OS_WIN
+    // Shown and activated, as a program started from the shell.
+    process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* arguments) {
+        arguments->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
+        arguments->startupInfo->wShowWindow = SW_SHOW;
+    });
+#endif
+    return process.startDetached();
 }
 
 }  // namespace platform
