@@ -3,7 +3,7 @@
 # engine, the windows, the display guard on real X servers and on weston, printing on a real
 # print server, the package; then the engine under AddressSanitizer/UndefinedBehaviorSanitizer
 # with a bounded fuzzing run, the windows and the program under the same sanitizers, and the
-# engine cross-built for Windows and run under Wine.
+# program built for Windows with its installer and tested under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -15,5 +15,7 @@ bash scripts/build.sh -DBUILD_TESTING=ON -DSOLIDOS_BENCH=ON -DSOLIDOS_WERROR=ON
 ctest --test-dir build --output-on-failure --timeout 600
 bash scripts/calc-sanitized.sh build-sanitize
 bash scripts/windows-sanitized.sh build-sanitize-windows
-# The engine for Windows: cross-built, tested under Wine, its results compared with Linux's.
-bash scripts/windows-engine.sh build build-windows
+# The program for Windows: Qt for Windows (built once per machine), the program, its installer;
+# its tests under Wine, its results compared with Linux's, the installer end to end.
+bash scripts/windows.sh build build-windows
+bash scripts/windows-tests.sh build build-windows

@@ -29,36 +29,6 @@ fi
 trap 'stop_program; stop_x_server' EXIT
 export QT_QPA_PLATFORM=xcb
 
-# The visible windows titled exactly $1, waited for until there are ${2:-1} of them.
-windows_titled() {
-    local title=$1 count=${2:-1} tries found
-    for ((tries = 0; tries < 100; ++tries)); do
-        found=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null)
-        if (($(grep -c . <<<"$found") >= count)); then
-            echo "$found"
-            return 0
-        fi
-        kill -0 "$program_pid" 2>/dev/null || fail "the program ended while waiting for \"$title\""
-        sleep 0.1
-    done
-    fail "no window \"$title\" came up"
-}
-
-# The program's exit status, once it has ended on its own within ten seconds.
-program_ends() {
-    local tries
-    for ((tries = 0; tries < 100; ++tries)); do
-        if ! kill -0 "$program_pid" 2>/dev/null; then
-            wait "$program_pid"
-            local status=$?
-            program_pid=
-            return "$status"
-        fi
-        sleep 0.1
-    done
-    fail "the program did not end"
-}
-
 expect_size() {
     [[ "$(screen_size)" == "$1" && "$(primary_size)" == "$1" ]] ||
         fail "expected the display at $1, xrandr says: $(xrandr --current | head -n 2)"

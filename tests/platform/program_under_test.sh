@@ -1,5 +1,6 @@
-# Sourced by the scripts that run the real program: its PID, and stop_program, which ends it
-# (by that PID) if it is still running, for the scripts' exit traps.
+# Sourced by the scripts that run the real program: its PID; stop_program, which ends it (by
+# that PID) if it is still running, for the scripts' exit traps; and waiting for its windows
+# (xdotool) and its end.
 program_pid=
 stop_program() {
     if [[ -n "$program_pid" ]] && kill -0 "$program_pid" 2>/dev/null; then
@@ -7,4 +8,34 @@ stop_program() {
         wait "$program_pid" 2>/dev/null
     fi
     program_pid=
+}
+
+# The visible windows titled exactly $1, waited for until there are ${2:-1} of them.
+windows_titled() {
+    local title=$1 count=${2:-1} tries found
+    for ((tries = 0; tries < 100; ++tries)); do
+        found=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null)
+        if (($(grep -c . <<<"$found") >= count)); then
+            echo "$found"
+            return 0
+        fi
+        kill -0 "$program_pid" 2>/dev/null || fail "the program ended while waiting for \"$title\""
+        sleep 0.1
+    done
+    fail "no window \"$title\" came up"
+}
+
+# The program's exit status, once it has ended on its own within ten seconds.
+program_ends() {
+    local tries
+    for ((tries = 0; tries < 100; ++tries)); do
+        if ! kill -0 "$program_pid" 2>/dev/null; then
+            wait "$program_pid"
+            local status=$?
+            program_pid=
+            return "$status"
+        fi
+        sleep 0.1
+    done
+    fail "the program did not end"
 }

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Runs Sólidos for Windows (scripts/windows.sh builds it) under Wine, on an X server and a Wine
+# prefix of its own, both stopped at the end: the engine's and the windows' tests, the engine's
+# results beside the Linux build's for random inputs to every solid, and the installer from a
+# silent install through the program driven with keys to a silent uninstall.
+#   scripts/windows-tests.sh [Linux build dir, default build] [Windows build dir, default build-windows]
+# The Linux build dir must hold tests/calc/solids_table. TABLE_INPUTS sets the inputs per solid.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+linux_build="${1:-build}"
+windows_build="${2:-build-windows}"
+inputs_per_solid="${TABLE_INPUTS:-100000}"
+export WINESERVER=/usr/lib/wine/wineserver WINE=/usr/lib/wine/wine64
+
+started=$SECONDS
+source tests/platform/x_server.sh
+start_x_server
+
+# A prefix of this build's own, and one wineserver that stays up for every Wine program: with
+# a server started and ended per program, Wine's services kept ctest's output pipe open.
+export WINEPREFIX="$(realpath -m "$windows_build")/wineprefix"
+export WINEDEBUG=-all
+# No offer to install .NET or a browser engine; no menu entries of the host's made from the
+# Start menu's shortcuts.
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
+export LC_ALL=pt_BR.UTF-8 # Windows' regional settings and language in the prefix
+mkdir -p "$WINEPREFIX"
+"$WINESERVER" -p
+trap '"$WINESERVER" -k || true; stop_x_server' EXIT
+# Warms the server up and, in a new prefix, creates it before any test runs.
+timeout 300 "$WINE" cmd /c exit >/dev/null 2>&1
+echo "Wine ready: $((SECONDS - started)) s"
+
+# The libraries the tests load: Qt for Windows and the C++ runtime.
+qt=$(bash scripts/windows-qt.sh | tail -n 1)
+export WINEPATH="Z:$qt/bin;Z:$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")"
+WINEPATH+=";Z:$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")"
+ctest --test-dir "$windows_build" --output-on-failure --timeout 600
+echo "Tests under Wine: $((SECONDS - started)) s"
+
+# The .exe writes CRLF line ends.
+linux_table="$windows_build/solids-linux.txt"
+windows_table="$windows_build/solids-windows.txt"
+"$linux_build/tests/calc/solids_table" "$inputs_per_solid" >"$linux_table"
+timeout 600 "$WINE" "$windows_build/tests/calc/solids_table.exe" "$inputs_per_solid" |
+  tr -d '\r' >"$windows_table"
+lines=$(wc -l <"$linux_table")
+if ! cmp -s "$linux_table" "$windows_table"; then
+  diff "$linux_table" "$windows_table" | head -n 20
+  echo "Linux and Windows results differ: see $linux_table and $windows_table"
+  exit 1
+fi
+rm "$linux_table" "$windows_table"
+echo "Linux and Windows builds agree on all $lines results ($inputs_per_solid inputs per solid)."
+
+unset WINEPATH # the installed program finds its libraries in its own folder
+version=$(sed -n 's/^project(Solidos VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+bash tests/windows/installed_under_wine.sh "$windows_build/Solidos-$version-setup.exe"
+echo "Windows part: $((SECONDS - started)) s"

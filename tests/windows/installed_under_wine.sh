@@ -1,0 +1,152 @@
+#!/bin/bash
+# The Windows installer under Wine, as a user goes through it: installed silently for the current
+# user; the installed program started from its folder and driven with real keys (xdotool) on
+# the X server: the resolution question answered "&Yes" and the display switched to 1024x768,
+# the intro, the home window, the solids window, a cylinder of D 2 and H 3 computed (its results
+# read back through the clipboard), a computation refused for an empty field (the message read
+# back the same way); closed, with the display's mode put back; then uninstalled silently, with
+# nothing of it left in the prefix or its registry.
+# Runs inside scripts/windows-tests.sh (an X server with RandR modes, WINEPREFIX, a wineserver).
+# Debian packages: xdotool, xclip, imagemagick.
+#   installed_under_wine.sh SETUP.EXE
+set -uo pipefail
+setup=$1
+here=$(dirname "$0")
+source "$here/../platform/x_server.sh"
+source "$here/../platform/program_under_test.sh"
+for tool in xdotool xclip convert; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (Debian packages: xdotool xclip imagemagick)"
+done
+[[ -n "${WINEPREFIX:-}" && -n "${WINE:-}" && -n "${DISPLAY:-}" ]] || fail "run from scripts/windows-tests.sh"
+trap 'stop_program' EXIT
+shots=$(dirname "$setup")/screenshots
+mkdir -p "$shots"
+
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quorvane.Solidos'
+local_appdata=$("$WINE" cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r')
+folder=$(winepath -u "$local_appdata\\Programs\\Quorvane\\Sólidos" 2>/dev/null)
+start_menu=$(winepath -u "$("$WINE" cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')\\Microsoft\\Windows\\Start Menu\\Programs" 2>/dev/null)
+
+# What the prefix holds, less what Wine itself rewrites as it runs.
+prefix_files() {
+    (cd "$WINEPREFIX" && find drive_c -path 'drive_c/windows' -prune -o -print | sort)
+}
+
+shot() { import -window root "$shots/$1.png" 2>/dev/null || true; }
+
+# The text Ctrl+C put on the clipboard.
+copied() {
+    local tries text
+    for ((tries = 0; tries < 50; ++tries)); do
+        text=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r')
+        [[ -n "$text" ]] && { printf '%s' "$text"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+clear_clipboard() { printf '' | xclip -selection clipboard; }
+
+# The top-left corner, on the screen, of the first cream input field (the fields one types in).
+first_input_field() {
+    import -window root "$shots/locate.miff" 2>/dev/null || fail "no screenshot"
+    convert "$shots/locate.miff" txt:- | grep -m 1 'srgb(255,251,240)' | sed 's/^\([0-9]*\),\([0-9]*\):.*/\1 \2/'
+    rm -f "$shots/locate.miff"
+}
+
+before=$(prefix_files)
+start_size=$(primary_size)
+
+# Installed silently, without administrator rights.
+timeout 120 "$WINE" "$setup" /S || fail "the silent install failed"
+[[ -f "$folder/Solidos.exe" ]] || fail "no $folder/Solidos.exe"
+[[ -f "$start_menu/Sólidos.lnk" ]] || fail "no Start menu entry in $start_menu"
+"$WINE" reg query "$uninstall_key" /v DisplayName 2>/dev/null | grep -q "Sólidos" ||
+    fail "no entry in the list of installed programs"
+for file in Qt6Core.dll Qt6Widgets.dll plugins/platforms/qwindows.dll plugins/styles/qwindowsvistastyle.dll \
+    translations/qtbase_pt_BR.qm LICENCA.txt LEIAME.txt licencas/Qt-LGPL-3.txt Desinstalar.exe; do
+    [[ -f "$folder/$file" ]] || fail "the install has no $file"
+done
+echo "installed in $folder"
+
+# The program, as the Start menu starts it.
+(cd "$folder" && exec "$WINE" Solidos.exe) &
+program_pid=$!
+for ((tries = 0; tries < 300; ++tries)); do
+    xdotool search --onlyvisible --name '^Solidos$' >/dev/null 2>&1 && break
+    sleep 0.1
+done
+box=$(windows_titled Solidos)
+shot question
+xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box"
+xdotool key Return
+intro=$(windows_titled Quorvane)
+[[ "$(primary_size)" == 1024x768 ]] || fail "the display was not switched to 1024x768: $(primary_size)"
+echo "question answered: the display at 1024x768"
+shot intro
+xdotool windowfocus --sync "$intro"
+xdotool key space
+home=""
+for window in $(windows_titled Quorvane 2); do [[ "$window" != "$intro" ]] && home=$window; done
+[[ -n "$home" ]] || fail "no home window"
+sleep 0.5
+shot home
+xdotool windowfocus --sync "$home"
+xdotool key Return
+solids=$(windows_titled Sólidos)
+sleep 0.5
+xdotool windowfocus --sync "$solids"
+# The cylinder's page, next to the spherical cap's.
+xdotool key ctrl+Tab
+sleep 0.5
+read -r left top < <(first_input_field)
+[[ -n "$left" ]] || fail "no input field on the screen"
+xdotool mousemove $((left + 40)) $((top + 8)) click 1
+xdotool type --delay 50 2
+xdotool key Tab
+xdotool type --delay 50 3
+xdotool key Return Return # the Enter walk: to "Calcular", then pressing it
+sleep 0.5
+shot solids
+# The results sit one row (58 pixels) below the first inputs: volume, then area, 170 to the right.
+results=()
+for column in 0 170; do
+    clear_clipboard
+    xdotool mousemove $((left + column + 60)) $((top + 58 + 8)) click 1
+    xdotool key ctrl+a ctrl+c
+    results+=("$(copied)")
+done
+[[ "${results[*]}" == "9,425 25,133" ]] || fail "the cylinder's results read back: ${results[*]}"
+echo "Cilindro D 2, H 3: volume ${results[0]}, area ${results[1]}"
+
+# "Limpar", then "Calcular" with the fields empty: refused, with the required-field message.
+xdotool mousemove $((left + 40)) $((top + 8)) click 1
+xdotool key ctrl+a BackSpace Tab ctrl+a BackSpace Return
+box=$(windows_titled Solidos)
+shot refused
+xdotool windowfocus --sync "$box"
+clear_clipboard
+xdotool key ctrl+c
+message=$(copied) || fail "the message box gave no text"
+grep -q "^Solidos$" <<<"$message" || fail "the message box's title: $message"
+echo "refused: $(sed -n 4p <<<"$message")"
+grep -qi "obrigat" <<<"$message" || fail "not the required-field message: $message"
+xdotool key Return
+
+# Closed from the home window, as the Part's user ends it: the mode is put back.
+xdotool windowfocus --sync "$home"
+xdotool key alt+F4
+program_ends || fail "the program ended with status $?"
+[[ "$(primary_size)" == "$start_size" ]] || fail "the display was left at $(primary_size)"
+echo "closed: the display back at $start_size"
+
+timeout 120 "$WINE" "$folder/Desinstalar.exe" /S || fail "the silent uninstall failed"
+# The uninstaller copies itself away and ends; its copy removes the files.
+for ((tries = 0; tries < 300; ++tries)); do
+    [[ -e "$folder" ]] || break
+    sleep 0.1
+done
+after=$(prefix_files)
+[[ "$after" == "$before" ]] || fail "left in the prefix: $(diff <(echo "$before") <(echo "$after"))"
+! "$WINE" reg query "$uninstall_key" >/dev/null 2>&1 || fail "the uninstall entry is still there"
+echo "uninstalled: nothing of it left in the prefix"
