@@ -19,11 +19,13 @@ options=(
   -DQT_BUILD_TESTS=OFF
   # Modules and plug-ins the program does not use.
   -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_xml=OFF -DFEATURE_dbus=OFF
-  -DFEATURE_concurrent=OFF -DFEATURE_opengl=OFF -DFEATURE_direct2d=OFF
+  -DFEATURE_concurrent=OFF -DFEATURE_opengl=OFF
   -DFEATURE_gif=OFF -DFEATURE_jpeg=OFF -DFEATURE_freetype=OFF
   -DFEATURE_printsupport=ON -DFEATURE_testlib=ON
   # Debian's source leaves out src/3rdparty/wintab, which tablet support needs; with OpenGL
   # off, 6.4's Windows plug-in still compiles its dynamic-GL branch unless told not to.
+  # Direct2D stays on: without it Qt Gui leaves out the DirectWrite font engine, which Print
+  # Support and the Windows plug-in still call.
   -DFEATURE_tabletevent=OFF -DFEATURE_dynamicgl=OFF
 )
 key=$(printf '%s\n' "$version" "${options[@]}" | cat - "$toolchain" | sha256sum | cut -c1-12)
@@ -46,7 +48,8 @@ if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ && ! grep -qs '^deb-s
     >/etc/apt/sources.list.d/debian-src.sources
   apt-get update -qq
 fi
-(cd "$work" && apt-get source -qq "qt6-base=$version" >/dev/null)
+(cd "$work" && apt-get source -qq "qt6-base=$version" >"$work/source.log" 2>&1) ||
+  { tail -n 20 "$work/source.log" >&2; exit 1; }
 source_dir=$(find "$work" -maxdepth 1 -type d -name "qt6-base-*" | head -n 1)
 
 cmake -S "$source_dir" -B "$work/build" -G Ninja --toolchain "$toolchain" \
