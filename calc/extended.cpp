@@ -4,6 +4,9 @@
 // results are the same bits on every platform.
 #include "extended.h"
 
+#include "arithmetic_state.h"
+
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -106,17 +109,18 @@ constexpr Extended kExpUnderflow = -11400.0L;
 // the new u is exact but for its last rounding, far below 2^-128 of the result.
 template <std::size_t kRows>
 Pair NearerToOne(const LnStage<kRows>& stage, Pair u, Pair& minusLogs) {
-    const auto j = static_cast<int>(NearestInteger(u.hi * stage.steps));
-    const Reciprocal& row = stage.rows[j - stage.first];
+    // Kept within the table whatever the arithmetic gave: no memory read may depend on it.
+    const long long first = stage.first;
+    const long long j = std::clamp(NearestInteger(u.hi * stage.steps), first,
+                                   first + static_cast<long long>(kRows) - 1);
+    const Reciprocal& row = stage.rows[j - first];
     minusLogs = Add(minusLogs, row.minusLn);
     const Pair product = TwoProduct(u.hi, row.value);
     const Pair sum = TwoSum(row.value - 1, product.hi);
     return FastTwoSum(sum.hi, sum.lo + (product.lo + u.lo * row.value));
 }
 
-}  // namespace
-
-Extended Exp(Extended x) {
+Extended ExpInEngineArithmetic(Extended x) {
     if (std::isnan(x)) return x;
     if (x > kExpOverflow) return std::numeric_limits<Extended>::infinity();
     if (x < kExpUnderflow) return 0;
@@ -147,7 +151,7 @@ Extended Exp(Extended x) {
     return std::ldexp(RoundedSum(power, Multiply(power, series)), whole);
 }
 
-Extended Ln(Extended x) {
+Extended LnInEngineArithmetic(Extended x) {
     if (std::isnan(x)) return x;
     if (x < 0) return std::numeric_limits<Extended>::quiet_NaN();
     if (x == 0) return -std::numeric_limits<Extended>::infinity();
@@ -180,6 +184,16 @@ Extended Ln(Extended x) {
     const Extended scale = exponent;
     const Pair exponentPart = FastTwoSum(scale * kLn2Hi, scale * kLn2Lo);
     return RoundedSum(Add(exponentPart, minusLogs), series);
+}
+
+}  // namespace
+
+Extended Exp(Extended x) {
+    return InEngineArithmetic([x] { return ExpInEngineArithmetic(x); });
+}
+
+Extended Ln(Extended x) {
+    return InEngineArithmetic([x] { return LnInEngineArithmetic(x); });
 }
 
 }  // namespace calc

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "arithmetic_state.h"
 #include "extended.h"
 
 namespace calc {
@@ -202,9 +203,7 @@ std::string GeneralNotation(double magnitude, const EighteenDigits& rounded, boo
     return out;
 }
 
-}  // namespace
-
-double ParseMeasure(std::string_view text, const Separators& separators) {
+double ParseMeasureInEngineArithmetic(std::string_view text, const Separators& separators) {
     std::size_t pos = 0;
     const auto atDigit = [&] { return pos < text.size() && IsDigit(text[pos]); };
     const auto skipSpaces = [&] {
@@ -274,7 +273,7 @@ double ParseMeasure(std::string_view text, const Separators& separators) {
     return result;
 }
 
-std::string FormatMeasure(double value, const Separators& separators) {
+std::string FormatMeasureInEngineArithmetic(double value, const Separators& separators) {
     if (std::isnan(value)) {
         return "NAN";
     }
@@ -288,6 +287,16 @@ std::string FormatMeasure(double value, const Separators& separators) {
         return GeneralNotation(magnitude, rounded, negative, separators);
     }
     return PatternNotation(rounded, negative, separators);
+}
+
+}  // namespace
+
+double ParseMeasure(std::string_view text, const Separators& separators) {
+    return InEngineArithmetic([&] { return ParseMeasureInEngineArithmetic(text, separators); });
+}
+
+std::string FormatMeasure(double value, const Separators& separators) {
+    return InEngineArithmetic([&] { return FormatMeasureInEngineArithmetic(value, separators); });
 }
 
 KeyDecision FilterEntryKey(char32_t key) {
