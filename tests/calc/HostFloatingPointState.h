@@ -54,8 +54,7 @@ inline void SetFloatingPointState(std::uint16_t x87, std::uint32_t sse) {
 }
 
 // Sets `state`, makes the call and puts the program's own state back, also when the call
-// throws; checks that the call left `state` as it found it. The result is stored before the
-// state goes back, so that a trap the call left pending would go off here.
+// throws; checks that the call left `state` as it found it and no trap pending.
 template <class Call>
 auto UnderHostState(const HostFloatingPointState& state, Call call) {
     struct Restore {
@@ -63,6 +62,10 @@ auto UnderHostState(const HostFloatingPointState& state, Call call) {
         std::uint32_t sse = SseControl();
         const HostFloatingPointState& state;
         ~Restore() {
+            // An x87 instruction under the state the call left: a trap it left pending, for an
+            // overflow it raised, goes off here.
+            volatile long double touched = 1.0L;
+            touched = touched + 1.0L;
             const std::uint16_t x87Left = X87Control();
             const std::uint32_t sseLeft = SseControl();
             SetFloatingPointState(x87, sse);
@@ -72,9 +75,6 @@ auto UnderHostState(const HostFloatingPointState& state, Call call) {
     } restore{.state = state};
     SetFloatingPointState(state.x87, state.sse);
     auto result = call();
-    // A store through the x87 unit: with a trap pending, this is where it goes off.
-    volatile long double touched = 1.0L;
-    touched = touched + 1.0L;
     asm volatile("" : : "r"(&result) : "memory");
     return result;
 }
