@@ -1,14 +1,19 @@
 #include "Widgets.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QStyle>
 #include <QSvgRenderer>
 #include <QSvgWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace forms {
 
@@ -76,6 +81,38 @@ void PressEnterOnce() {
 Q_COREAPP_STARTUP_FUNCTION(SubstituteWindowsFaces)
 Q_COREAPP_STARTUP_FUNCTION(InstallAccessibleRoles)
 Q_COREAPP_STARTUP_FUNCTION(PressEnterOnce)
+
+namespace {
+
+double RelativeLuminance(const QColor& colour) {
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) +
+           0.0722 * linear(rgb.blueF());
+}
+
+}  // namespace
+
+double ContrastRatio(const QColor& first, const QColor& second) {
+    const auto [darker, lighter] =
+        std::minmax({RelativeLuminance(first), RelativeLuminance(second)});
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+void KeepFixedTextsReadable(QWidget* window, std::initializer_list<QColor> texts,
+                            std::initializer_list<QPalette::ColorRole> grounds) {
+    const QPalette system = window->palette();
+    for (const QPalette::ColorRole ground : grounds) {
+        for (const QColor& text : texts) {
+            if (ContrastRatio(text, system.color(ground)) < kReadableContrast) {
+                window->setPalette(window->style()->standardPalette());
+                return;
+            }
+        }
+    }
+}
 
 QFont PixelFont(const QString& family, int pixels, bool bold, bool underline) {
     QFont font(family);
