@@ -1,14 +1,12 @@
 #include "Widgets.h"
 
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QStyle>
 #include <QSvgRenderer>
 #include <QSvgWidget>
 
@@ -93,6 +91,13 @@ double RelativeLuminance(const QColor& colour) {
            0.0722 * linear(rgb.blueF());
 }
 
+// The light palette the windows were designed on: grey faces (240, 240, 240), black text,
+// white fields. (A style's standard palette will not do: under a platform theme it is the
+// system's, dark in a dark theme.)
+QPalette DesignedPalette() {
+    return QPalette(QColor(240, 240, 240));
+}
+
 }  // namespace
 
 double ContrastRatio(const QColor& first, const QColor& second) {
@@ -107,7 +112,7 @@ void KeepFixedTextsReadable(QWidget* window, std::initializer_list<QColor> texts
     for (const QPalette::ColorRole ground : grounds) {
         for (const QColor& text : texts) {
             if (ContrastRatio(text, system.color(ground)) < kReadableContrast) {
-                window->setPalette(window->style()->standardPalette());
+                window->setPalette(DesignedPalette());
                 return;
             }
         }

@@ -37,9 +37,9 @@ inline constexpr double kReadableContrast = 4.5;
 
 // The windows fix some text colours (black, blue) that were chosen for a light ground, and
 // take their grounds from the system. Where one of `texts` cannot be read on one of the
-// system's `grounds`, as in a dark theme, the window takes the style's standard palette, the
-// light one those colours were chosen for; otherwise it keeps the system's. Called before its
-// children take colours from its palette.
+// system's `grounds`, as in a dark theme, the window takes the light palette those colours
+// were chosen for; otherwise it keeps the system's. Called before its children take colours
+// from its palette.
 void KeepFixedTextsReadable(QWidget* window, std::initializer_list<QColor> texts,
                             std::initializer_list<QPalette::ColorRole> grounds);
 
