@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QSvgWidget>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -139,11 +140,36 @@ void CentreOnScreen(QWidget* window) {
     window->move(frame.topLeft());
 }
 
+namespace {
+
+// Draws the window again a moment after it is first shown, and once more later.
+class DrawAgainAfterFirstShow : public QObject {
+public:
+    explicit DrawAgainAfterFirstShow(QWidget* window) : QObject(window), window_(window) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Show) return false;
+        window_->removeEventFilter(this);
+        for (const int milliseconds : {250, 1000})
+            QTimer::singleShot(milliseconds, window_, [window = window_] { window->update(); });
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+}  // namespace
+
 void KeepCentredOnScreen(QWidget* window) {
     CentreOnScreen(window);
     if (QScreen* screen = QGuiApplication::primaryScreen())
         QObject::connect(screen, &QScreen::geometryChanged, window,
                          [window] { CentreOnScreen(window); });
+    new DrawAgainAfterFirstShow(window);
 }
 
 void SetProgramIcon(QWidget* window) {

@@ -27,7 +27,11 @@ W* Place(W* widget, int left, int top, int width, int height) {
 
 void CentreOnScreen(QWidget* window);
 // Centres the window now and again whenever the primary screen changes size: a display
-// mode switched at start-up reaches Qt only after the window has been placed.
+// mode switched at start-up reaches Qt only after the window has been placed. The window also
+// draws itself again a moment after it is first shown: weston's Xwayland (seen with the first
+// window of a session on its headless backend) lets a new window's first frame through only
+// when the window draws again, and until then neither shows nor places the window, which
+// then comes up at the screen's top-left corner.
 void KeepCentredOnScreen(QWidget* window);
 
 // The contrast of two colours by WCAG 2: 1 for the same colour, 21 for black on white.
