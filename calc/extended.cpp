@@ -120,7 +120,11 @@ Pair NearerToOne(const LnStage<kRows>& stage, Pair u, Pair& minusLogs) {
     return FastTwoSum(sum.hi, sum.lo + (product.lo + u.lo * row.value));
 }
 
-Extended ExpInEngineArithmetic(Extended x) {
+}  // namespace
+
+namespace unguarded {
+
+Extended Exp(Extended x) {
     if (std::isnan(x)) return x;
     if (x > kExpOverflow) return std::numeric_limits<Extended>::infinity();
     if (x < kExpUnderflow) return 0;
@@ -151,7 +155,7 @@ Extended ExpInEngineArithmetic(Extended x) {
     return std::ldexp(RoundedSum(power, Multiply(power, series)), whole);
 }
 
-Extended LnInEngineArithmetic(Extended x) {
+Extended Ln(Extended x) {
     if (std::isnan(x)) return x;
     if (x < 0) return std::numeric_limits<Extended>::quiet_NaN();
     if (x == 0) return -std::numeric_limits<Extended>::infinity();
@@ -186,14 +190,14 @@ Extended LnInEngineArithmetic(Extended x) {
     return RoundedSum(Add(exponentPart, minusLogs), series);
 }
 
-}  // namespace
+}  // namespace unguarded
 
 Extended Exp(Extended x) {
-    return InEngineArithmetic([x] { return ExpInEngineArithmetic(x); });
+    return InEngineArithmetic([x] { return unguarded::Exp(x); });
 }
 
 Extended Ln(Extended x) {
-    return InEngineArithmetic([x] { return LnInEngineArithmetic(x); });
+    return InEngineArithmetic([x] { return unguarded::Ln(x); });
 }
 
 }  // namespace calc

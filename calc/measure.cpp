@@ -203,7 +203,11 @@ std::string GeneralNotation(double magnitude, const EighteenDigits& rounded, boo
     return out;
 }
 
-double ParseMeasureInEngineArithmetic(std::string_view text, const Separators& separators) {
+}  // namespace
+
+namespace unguarded {
+
+double ParseMeasure(std::string_view text, const Separators& separators) {
     std::size_t pos = 0;
     const auto atDigit = [&] { return pos < text.size() && IsDigit(text[pos]); };
     const auto skipSpaces = [&] {
@@ -273,7 +277,7 @@ double ParseMeasureInEngineArithmetic(std::string_view text, const Separators& s
     return result;
 }
 
-std::string FormatMeasureInEngineArithmetic(double value, const Separators& separators) {
+std::string FormatMeasure(double value, const Separators& separators) {
     if (std::isnan(value)) {
         return "NAN";
     }
@@ -289,14 +293,14 @@ std::string FormatMeasureInEngineArithmetic(double value, const Separators& sepa
     return PatternNotation(rounded, negative, separators);
 }
 
-}  // namespace
+}  // namespace unguarded
 
 double ParseMeasure(std::string_view text, const Separators& separators) {
-    return InEngineArithmetic([&] { return ParseMeasureInEngineArithmetic(text, separators); });
+    return InEngineArithmetic([&] { return unguarded::ParseMeasure(text, separators); });
 }
 
 std::string FormatMeasure(double value, const Separators& separators) {
-    return InEngineArithmetic([&] { return FormatMeasureInEngineArithmetic(value, separators); });
+    return InEngineArithmetic([&] { return unguarded::FormatMeasure(value, separators); });
 }
 
 KeyDecision FilterEntryKey(char32_t key) {
