@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "arithmetic_state.h"
 #include "extended.h"
 #include "measure.h"
 
@@ -65,7 +66,9 @@ public:
     // From a lambda without captures.
     template <class Function>
     constexpr SolidFormulas(Function function) : function_(function) {}
-    SolidValues operator()(Dimensions in) const { return function_(in); }
+    SolidValues operator()(Dimensions in) const {
+        return InEngineArithmetic([&] { return function_(in); });
+    }
 
 private:
     SolidValues (*function_)(Dimensions in);
