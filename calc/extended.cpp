@@ -4,6 +4,9 @@
 // results are the same bits on every platform.
 #include "extended.h"
 
+#include "arithmetic_state.h"
+
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -106,8 +109,11 @@ constexpr Extended kExpUnderflow = -11400.0L;
 // the new u is exact but for its last rounding, far below 2^-128 of the result.
 template <std::size_t kRows>
 Pair NearerToOne(const LnStage<kRows>& stage, Pair u, Pair& minusLogs) {
-    const auto j = static_cast<int>(NearestInteger(u.hi * stage.steps));
-    const Reciprocal& row = stage.rows[j - stage.first];
+    // Kept within the table whatever the arithmetic gave: no memory read may depend on it.
+    const long long first = stage.first;
+    const long long j = std::clamp(NearestInteger(u.hi * stage.steps), first,
+                                   first + static_cast<long long>(kRows) - 1);
+    const Reciprocal& row = stage.rows[j - first];
     minusLogs = Add(minusLogs, row.minusLn);
     const Pair product = TwoProduct(u.hi, row.value);
     const Pair sum = TwoSum(row.value - 1, product.hi);
@@ -115,6 +121,8 @@ Pair NearerToOne(const LnStage<kRows>& stage, Pair u, Pair& minusLogs) {
 }
 
 }  // namespace
+
+namespace unguarded {
 
 Extended Exp(Extended x) {
     if (std::isnan(x)) return x;
@@ -180,6 +188,16 @@ Extended Ln(Extended x) {
     const Extended scale = exponent;
     const Pair exponentPart = FastTwoSum(scale * kLn2Hi, scale * kLn2Lo);
     return RoundedSum(Add(exponentPart, minusLogs), series);
+}
+
+}  // namespace unguarded
+
+Extended Exp(Extended x) {
+    return InEngineArithmetic([x] { return unguarded::Exp(x); });
+}
+
+Extended Ln(Extended x) {
+    return InEngineArithmetic([x] { return unguarded::Ln(x); });
 }
 
 }  // namespace calc

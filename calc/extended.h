@@ -20,4 +20,11 @@ using Extended = long double;
 Extended Exp(Extended x);
 // NaN for x < 0, -infinity for 0.
 Extended Ln(Extended x);
+
+// The same for the engine's own code, which already runs under EngineArithmetic
+// (arithmetic_state.h): each public operation sets the floating-point state once.
+namespace unguarded {
+Extended Exp(Extended x);
+Extended Ln(Extended x);
+}  // namespace unguarded
 }  // namespace calc

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "arithmetic_state.h"
 #include "extended.h"
 
 namespace calc {
@@ -204,6 +205,8 @@ std::string GeneralNotation(double magnitude, const EighteenDigits& rounded, boo
 
 }  // namespace
 
+namespace unguarded {
+
 double ParseMeasure(std::string_view text, const Separators& separators) {
     std::size_t pos = 0;
     const auto atDigit = [&] { return pos < text.size() && IsDigit(text[pos]); };
@@ -288,6 +291,16 @@ std::string FormatMeasure(double value, const Separators& separators) {
         return GeneralNotation(magnitude, rounded, negative, separators);
     }
     return PatternNotation(rounded, negative, separators);
+}
+
+}  // namespace unguarded
+
+double ParseMeasure(std::string_view text, const Separators& separators) {
+    return InEngineArithmetic([&] { return unguarded::ParseMeasure(text, separators); });
+}
+
+std::string FormatMeasure(double value, const Separators& separators) {
+    return InEngineArithmetic([&] { return unguarded::FormatMeasure(value, separators); });
 }
 
 KeyDecision FilterEntryKey(char32_t key) {

@@ -25,6 +25,12 @@ double ParseMeasure(std::string_view text, const Separators& separators);
 // "INF", "-INF" and "NAN".
 std::string FormatMeasure(double value, const Separators& separators);
 
+// The same for the engine's own code, which already runs under EngineArithmetic.
+namespace unguarded {
+double ParseMeasure(std::string_view text, const Separators& separators);
+std::string FormatMeasure(double value, const Separators& separators);
+}  // namespace unguarded
+
 // What becomes of one character typed into an input field.
 enum class KeyAction {
     Pass,       // the field receives `key`

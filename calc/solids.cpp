@@ -4,12 +4,18 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "arithmetic_state.h"
+
 namespace calc {
 
 // The square root as the general power with exponent 1/2, e^(0.5·ln x), with the engine's own
 // ln and exp, so that every platform gives the same last digits.
+Extended unguarded::Root(Extended x) {
+    return x == 0 ? 0 : unguarded::Exp(0.5L * unguarded::Ln(x));
+}
+
 Extended Root(Extended x) {
-    return x == 0 ? 0 : Exp(0.5L * Ln(x));
+    return InEngineArithmetic([x] { return unguarded::Root(x); });
 }
 
 const SolidInfo& Solid(SolidKind kind) {
@@ -54,10 +60,8 @@ std::string AsTerm(const std::string& text, const Separators& separators) {
     return text;
 }
 
-}  // namespace
-
-SolidResult ComputeSolid(SolidKind kind, std::span<const std::string> inputs,
-                         const Separators& separators) {
+SolidResult ComputeSolidInEngineArithmetic(SolidKind kind, std::span<const std::string> inputs,
+                                           const Separators& separators) {
     const SolidInfo& solid = Solid(kind);
     CheckInputCount("ComputeSolid", solid, inputs.size());
     for (std::size_t i = 0; i < inputs.size(); ++i) {
@@ -67,7 +71,7 @@ SolidResult ComputeSolid(SolidKind kind, std::span<const std::string> inputs,
     }
     std::array<Extended, kMostInputs> values{};
     for (std::size_t i = 0; i < inputs.size(); ++i) {
-        values[i] = ParseMeasure(inputs[i], separators);
+        values[i] = unguarded::ParseMeasure(inputs[i], separators);
     }
 
     if (const auto& limit = solid.constraint;
@@ -82,7 +86,16 @@ SolidResult ComputeSolid(SolidKind kind, std::span<const std::string> inputs,
     if (!std::isfinite(volume) || !std::isfinite(surface)) {
         throw OverflowError();
     }
-    return {FormatMeasure(volume, separators), FormatMeasure(surface, separators)};
+    return {unguarded::FormatMeasure(volume, separators),
+            unguarded::FormatMeasure(surface, separators)};
+}
+
+}  // namespace
+
+SolidResult ComputeSolid(SolidKind kind, std::span<const std::string> inputs,
+                         const Separators& separators) {
+    return InEngineArithmetic(
+        [&] { return ComputeSolidInEngineArithmetic(kind, inputs, separators); });
 }
 
 std::vector<std::string> FormulaLines(const SolidInfo& solid) {

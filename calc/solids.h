@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "arithmetic_state.h"
 #include "extended.h"
 #include "measure.h"
 
@@ -36,6 +37,10 @@ inline constexpr Extended kFourPiOver3 = 4.188790204786390984616857844372670512L
 
 // The square root the formulas use.
 Extended Root(Extended x);
+namespace unguarded {
+// The same for the formulas, which run under ComputeSolid's EngineArithmetic.
+Extended Root(Extended x);
+}  // namespace unguarded
 
 // Volume and total surface before they are rounded to doubles.
 struct SolidValues {
@@ -61,7 +66,9 @@ public:
     // From a lambda without captures.
     template <class Function>
     constexpr SolidFormulas(Function function) : function_(function) {}
-    SolidValues operator()(Dimensions in) const { return function_(in); }
+    SolidValues operator()(Dimensions in) const {
+        return InEngineArithmetic([&] { return function_(in); });
+    }
 
 private:
     SolidValues (*function_)(Dimensions in);
@@ -123,7 +130,7 @@ inline constexpr std::array kSolids{
         .sheet = 4,
         .formulas = [](Dimensions in) -> SolidValues {
             const Extended D = in[0], H = in[1];
-            const Extended s = Root((D / 2) * (D / 2) + H * H);
+            const Extended s = unguarded::Root((D / 2) * (D / 2) + H * H);
             // The lateral area is π·r·s, with the radius.
             return {(((D * D) * kPiOver4) * H) / 3, (D * D) * kPiOver4 + s * ((kPi * D) / 2)};
         },
@@ -141,7 +148,7 @@ inline constexpr std::array kSolids{
         .formulas = [](Dimensions in) -> SolidValues {
             const Extended D = in[0], d = in[1], H = in[2];
             const Extended half = (D - d) / 2;
-            const Extended s = Root(H * H + half * half);
+            const Extended s = unguarded::Root(H * H + half * half);
             return {((((D * D) + D * d) + d * d) * H) * kPiOver12,
                     (d * d) * kPiOver4 + ((D * D) * kPiOver4 + s * ((D + d) * kPiOver2))};
         },
@@ -173,7 +180,7 @@ inline constexpr std::array kSolids{
         .sheet = 7,
         .formulas = [](Dimensions in) -> SolidValues {
             const Extended A = in[0], B = in[1], C = in[2];
-            const Extended s = Root(C * C + A * A);
+            const Extended s = unguarded::Root(C * C + A * A);
             return {((A * B) * C) / 2, (s * B + (((A * C) * 2) / 2 + C * B)) + A * B};
         },
         .volumeText = "V = A · B · C / 2",
@@ -218,8 +225,8 @@ inline constexpr std::array kSolids{
         .sheet = 10,
         .formulas = [](Dimensions in) -> SolidValues {
             const Extended A = in[0], B = in[1], C = in[2];
-            const Extended u = Root(C * C + (A / 2) * (A / 2));
-            const Extended w = Root(C * C + (B / 2) * (B / 2));
+            const Extended u = unguarded::Root(C * C + (A / 2) * (A / 2));
+            const Extended w = unguarded::Root(C * C + (B / 2) * (B / 2));
             return {((A * B) * C) / 3, (u * B + w * A) + A * B};
         },
         .volumeText = "V = A · B · C / 3",
@@ -235,7 +242,7 @@ inline constexpr std::array kSolids{
         .sheet = 12,
         .formulas = [](Dimensions in) -> SolidValues {
             const Extended A = in[0], B = in[1], C = in[2];
-            const Extended s = Root(C * C + (A / 2) * (A / 2));
+            const Extended s = unguarded::Root(C * C + (A / 2) * (A / 2));
             return {(A * B) * C - ((A * B) * C) / 2, s * (2 * B) + (A * B + A * C)};
         },
         .volumeText = "V = A · B · C / 2",

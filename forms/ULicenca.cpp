@@ -192,8 +192,11 @@ void TFormLicenca::ToolButton2Click() {
     }
 
     printer.setDocName(QString());
-    PrintDocument(*Editor->document(), QSizeF(Editor->logicalDpiX(), Editor->logicalDpiY()),
-                  Editor->palette().color(QPalette::Text), printer);
+    // Paper is white: a dark theme's light text colour would not show on it.
+    QColor ink = Editor->palette().color(QPalette::Text);
+    if (ContrastRatio(ink, Qt::white) < kReadableContrast) ink = Qt::black;
+    PrintDocument(*Editor->document(), QSizeF(Editor->logicalDpiX(), Editor->logicalDpiY()), ink,
+                  printer);
 }
 
 }  // namespace forms

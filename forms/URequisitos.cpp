@@ -22,6 +22,7 @@ const QStringList RequirementLines = {
 
 TFormRequisitos::TFormRequisitos()
     : ModalWindow(QStringLiteral("Requisitos para instalação"), ClientSizeOf({439, 259})) {
+    KeepFixedTextsReadable(this, {Qt::black}, {QPalette::Button});
     // Centred in the client area.
     QPlainTextEdit* memo = NewMemo(this, {8, 8, 414, 215}, RequirementLines);
     memo->setFont(Arial(16, true));

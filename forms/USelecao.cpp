@@ -55,6 +55,9 @@ TFormSelecao::TFormSelecao(Services& services, QWidget& intro)
     setWindowTitle(QStringLiteral("Quorvane"));
     SetProgramIcon(this);
     setSizeGripEnabled(false);
+    const QColor blue(Qt::blue);
+    const QColor black(Qt::black);
+    KeepFixedTextsReadable(this, {blue, black}, {QPalette::Window, QPalette::Button});
 
     auto* menuBar = new QMenuBar(this);
     menuBar->setObjectName(QStringLiteral("MainMenu1"));
@@ -97,8 +100,6 @@ TFormSelecao::TFormSelecao(Services& services, QWidget& intro)
                          -2, 0, 801, 137);
     banner->setObjectName(QStringLiteral("Image1"));
 
-    const QColor blue(Qt::blue);
-    const QColor black(Qt::black);
     QFrame* panel3 = Panel("Panel3", panel4, 6, 153, 785, 273);
     Text(new QLabel(QStringLiteral("Softwares"), panel3), Arial(27, true, true), blue, 326, 24);
     Text(new QLabel(QString::fromUtf16(ProductLine1), panel3), Arial(15, true), blue, 221, 76);

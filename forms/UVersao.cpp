@@ -34,6 +34,7 @@ void AddCentredLabel(QWidget& panel, const char* name, const QString& text, int 
 
 TFormVersao::TFormVersao(Dialogs& dialogs)
     : ModalWindow(QStringLiteral("Quorvane"), ClientSizeOf({388, 267})), BBtnOk(nullptr) {
+    KeepFixedTextsReadable(this, {Qt::black}, {QPalette::Button});
     auto* Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);

@@ -34,6 +34,8 @@ constexpr int kButtonHeight = 25;
 constexpr int kButtonsToFormulas = 14;
 constexpr int kFormulasRight = 745;
 constexpr int kFormulasBottom = 362;
+// The inputs' ground.
+constexpr QColor kCream(255, 251, 240);
 
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -146,9 +148,13 @@ SolidPage::SolidPage(const calc::SolidInfo& info, QWidget* parent) : QWidget(par
                                Text(calc::InputLabel(info.letters[i])), i % 2, i / 2, 121));
         QLineEdit* input = inputs.back();
         input->setMaxLength(10);
-        QPalette cream = input->palette();
-        cream.setColor(QPalette::Base, QColor(255, 251, 240));
-        input->setPalette(cream);
+        QPalette colours = input->palette();
+        colours.setColor(QPalette::Base, kCream);
+        // The system's text colour, unless it cannot be read on cream, as a dark theme's light
+        // text cannot: then the black that cream was chosen with.
+        if (ContrastRatio(colours.color(QPalette::Text), kCream) < kReadableContrast)
+            colours.setColor(QPalette::Text, Qt::black);
+        input->setPalette(colours);
     }
     const int resultRow = (count + 1) / 2;
     volume = Field(this, Text(calc::FieldName(info, count)), Text(calc::kVolumeLabel), 0, resultRow,

@@ -12,6 +12,10 @@
 #include <QSvgRenderer>
 #include <QSvgWidget>
 #endif
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
 
 namespace forms {
 
@@ -101,6 +105,45 @@ Q_COREAPP_STARTUP_FUNCTION(SubstituteWindowsFaces)
 Q_COREAPP_STARTUP_FUNCTION(InstallAccessibleRoles)
 Q_COREAPP_STARTUP_FUNCTION(PressEnterOnce)
 
+namespace {
+
+double RelativeLuminance(const QColor& colour) {
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) +
+           0.0722 * linear(rgb.blueF());
+}
+
+// The light palette the windows were designed on: grey faces (240, 240, 240), black text,
+// white fields. (A style's standard palette will not do: under a platform theme it is the
+// system's, dark in a dark theme.)
+QPalette DesignedPalette() {
+    return QPalette(QColor(240, 240, 240));
+}
+
+}  // namespace
+
+double ContrastRatio(const QColor& first, const QColor& second) {
+    const auto [darker, lighter] =
+        std::minmax({RelativeLuminance(first), RelativeLuminance(second)});
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+void KeepFixedTextsReadable(QWidget* window, std::initializer_list<QColor> texts,
+                            std::initializer_list<QPalette::ColorRole> grounds) {
+    const QPalette system = window->palette();
+    for (const QPalette::ColorRole ground : grounds) {
+        for (const QColor& text : texts) {
+            if (ContrastRatio(text, system.color(ground)) < kReadableContrast) {
+                window->setPalette(DesignedPalette());
+                return;
+            }
+        }
+    }
+}
+
 QFont PixelFont(const QString& family, int pixels, bool bold, bool underline) {
     QFont font(family);
     font.setPixelSize(pixels);
@@ -121,11 +164,36 @@ void CentreOnScreen(QWidget* window) {
     window->move(frame.topLeft());
 }
 
+namespace {
+
+// Draws the window again a moment after it is first shown, and once more later.
+class DrawAgainAfterFirstShow : public QObject {
+public:
+    explicit DrawAgainAfterFirstShow(QWidget* window) : QObject(window), window_(window) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Show) return false;
+        window_->removeEventFilter(this);
+        for (const int milliseconds : {250, 1000})
+            QTimer::singleShot(milliseconds, window_, [window = window_] { window->update(); });
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+}  // namespace
+
 void KeepCentredOnScreen(QWidget* window) {
     CentreOnScreen(window);
     if (QScreen* screen = QGuiApplication::primaryScreen())
         QObject::connect(screen, &QScreen::geometryChanged, window,
                          [window] { CentreOnScreen(window); });
+    new DrawAgainAfterFirstShow(window);
 }
 
 void SetProgramIcon(QWidget* window) {

@@ -2,9 +2,13 @@
 // clickable label.
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QPalette>
 #include <QString>
+
+#include <initializer_list>
 
 namespace forms {
 
@@ -21,8 +25,25 @@ W* Place(W* widget, int left, int top, int width, int height) {
 
 void CentreOnScreen(QWidget* window);
 // Centres the window now and again whenever the primary screen changes size: a display
-// mode switched at start-up reaches Qt only after the window has been placed.
+// mode switched at start-up reaches Qt only after the window has been placed. The window also
+// draws itself again a moment after it is first shown: weston's Xwayland (seen with the first
+// window of a session on its headless backend) lets a new window's first frame through only
+// when the window draws again, and until then neither shows nor places the window, which
+// then comes up at the screen's top-left corner.
 void KeepCentredOnScreen(QWidget* window);
+
+// The contrast of two colours by WCAG 2: 1 for the same colour, 21 for black on white.
+double ContrastRatio(const QColor& first, const QColor& second);
+// A text reads on its ground at this contrast or more (WCAG AA).
+inline constexpr double kReadableContrast = 4.5;
+
+// The windows fix some text colours (black, blue) that were chosen for a light ground, and
+// take their grounds from the system. Where one of `texts` cannot be read on one of the
+// system's `grounds`, as in a dark theme, the window takes the light palette those colours
+// were chosen for; otherwise it keeps the system's. Called before its children take colours
+// from its palette.
+void KeepFixedTextsReadable(QWidget* window, std::initializer_list<QColor> texts,
+                            std::initializer_list<QPalette::ColorRole> grounds);
 
 // The program's icon, shown by every window.
 void SetProgramIcon(QWidget* window);

@@ -1,5 +1,7 @@
 #include "extended.h"
 
+#include "HostFloatingPointState.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -26,10 +28,16 @@ std::string Hex(Extended x) {
 
 // Every argument's result must be the exact value's rounding, bit for bit: among the cases
 // are those nearest to a rounding midpoint, where a result off by a fraction of an ulp fails.
+// So under whatever floating-point settings the host program left.
 void ExpectExactRounding(std::span<const ExactCase> cases, Extended (*function)(Extended)) {
-    for (const ExactCase& c : cases) {
-        const Extended result = function(c.argument);
-        EXPECT_EQ(Hex(result), Hex(c.result)) << "argument " << Hex(c.argument);
+    using test_support::kHostStates;
+    for (const test_support::HostFloatingPointState& host : kHostStates) {
+        SCOPED_TRACE(host.name);
+        for (const ExactCase& c : cases) {
+            const Extended result =
+                test_support::UnderHostState(host, [&] { return function(c.argument); });
+            EXPECT_EQ(Hex(result), Hex(c.result)) << "argument " << Hex(c.argument);
+        }
     }
 }
 

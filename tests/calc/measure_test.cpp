@@ -1,6 +1,7 @@
 #include "measure.h"
 
 #include "CalcTestSupport.h"
+#include "HostFloatingPointState.h"
 
 #include <gtest/gtest.h>
 
@@ -40,9 +41,15 @@ void PrintTo(const ReadCase& c, std::ostream* os) {
 
 class ReadsNumber : public ::testing::TestWithParam<ReadCase> {};
 
+// Under whatever floating-point settings the host program left.
 TEST_P(ReadsNumber, ToTheExpectedDouble) {
     const ReadCase& c = GetParam();
-    EXPECT_TRUE(SameDouble(ParseMeasure(c.text, c.separators), c.expected));
+    for (const HostFloatingPointState& host : kHostStates) {
+        SCOPED_TRACE(host.name);
+        const double read =
+            UnderHostState(host, [&] { return ParseMeasure(c.text, c.separators); });
+        EXPECT_TRUE(SameDouble(read, c.expected));
+    }
 }
 
 const double kSmallestSubnormal = std::numeric_limits<double>::denorm_min();
@@ -140,15 +147,19 @@ class RefusesText : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(RefusesText, WithItsMessage) {
     const RefusalCase& c = GetParam();
-    try {
-        const double value = ParseMeasure(c.text, c.separators);
-        ADD_FAILURE() << "read as " << value;
-    } catch (const ConversionError& e) {
-        EXPECT_EQ(c.failure, Failure::Conversion) << e.what();
-        EXPECT_EQ(e.message(), "'" + c.text + "' is not a valid floating point value");
-    } catch (const OverflowError& e) {
-        EXPECT_EQ(c.failure, Failure::Overflow) << e.what();
-        EXPECT_STREQ(e.what(), "Floating point overflow");
+    for (const HostFloatingPointState& host : kHostStates) {
+        SCOPED_TRACE(host.name);
+        try {
+            const double value =
+                UnderHostState(host, [&] { return ParseMeasure(c.text, c.separators); });
+            ADD_FAILURE() << "read as " << value;
+        } catch (const ConversionError& e) {
+            EXPECT_EQ(c.failure, Failure::Conversion) << e.what();
+            EXPECT_EQ(e.message(), "'" + c.text + "' is not a valid floating point value");
+        } catch (const OverflowError& e) {
+            EXPECT_EQ(c.failure, Failure::Overflow) << e.what();
+            EXPECT_STREQ(e.what(), "Floating point overflow");
+        }
     }
 }
 
@@ -221,7 +232,11 @@ class WritesMeasure : public ::testing::TestWithParam<WriteCase> {};
 
 TEST_P(WritesMeasure, ByThePattern) {
     const WriteCase& c = GetParam();
-    EXPECT_EQ(FormatMeasure(c.value, c.separators), c.expected);
+    for (const HostFloatingPointState& host : kHostStates) {
+        SCOPED_TRACE(host.name);
+        EXPECT_EQ(UnderHostState(host, [&] { return FormatMeasure(c.value, c.separators); }),
+                  c.expected);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

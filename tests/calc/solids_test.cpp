@@ -1,6 +1,7 @@
 #include "solids.h"
 
 #include "CalcTestSupport.h"
+#include "HostFloatingPointState.h"
 
 #include <gtest/gtest.h>
 
@@ -82,11 +83,16 @@ void PrintTo(const ResultCase& c, std::ostream* os) {
 
 class ComputesSolid : public ::testing::TestWithParam<ResultCase> {};
 
+// Under whatever floating-point settings the host program left.
 TEST_P(ComputesSolid, VolumeAndSurface) {
     const ResultCase& c = GetParam();
-    const SolidResult result = ComputeSolid(c.kind, c.inputs, c.separators);
-    EXPECT_EQ(result.volume, c.volume);
-    EXPECT_EQ(result.surface, c.surface);
+    for (const HostFloatingPointState& host : kHostStates) {
+        SCOPED_TRACE(host.name);
+        const SolidResult result =
+            UnderHostState(host, [&] { return ComputeSolid(c.kind, c.inputs, c.separators); });
+        EXPECT_EQ(result.volume, c.volume);
+        EXPECT_EQ(result.surface, c.surface);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -227,19 +233,23 @@ class RefusesSolid : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(RefusesSolid, WithTheFirstFailureInOrder) {
     const FailureCase& c = GetParam();
-    try {
-        const SolidResult result = ComputeSolid(c.kind, c.inputs, kBrazilian);
-        ADD_FAILURE() << "computed " << result.volume << " and " << result.surface;
-    } catch (const InputError& e) {
-        EXPECT_EQ(c.failure, Failure::Input) << e.what();
-        EXPECT_EQ(e.what(), c.message);
-        EXPECT_EQ(e.field(), c.field);
-    } catch (const ConversionError& e) {
-        EXPECT_EQ(c.failure, Failure::Conversion) << e.what();
-        EXPECT_EQ(e.what(), c.message);
-    } catch (const OverflowError& e) {
-        EXPECT_EQ(c.failure, Failure::Overflow) << e.what();
-        EXPECT_EQ(e.what(), c.message);
+    for (const HostFloatingPointState& host : kHostStates) {
+        SCOPED_TRACE(host.name);
+        try {
+            const SolidResult result =
+                UnderHostState(host, [&] { return ComputeSolid(c.kind, c.inputs, kBrazilian); });
+            ADD_FAILURE() << "computed " << result.volume << " and " << result.surface;
+        } catch (const InputError& e) {
+            EXPECT_EQ(c.failure, Failure::Input) << e.what();
+            EXPECT_EQ(e.what(), c.message);
+            EXPECT_EQ(e.field(), c.field);
+        } catch (const ConversionError& e) {
+            EXPECT_EQ(c.failure, Failure::Conversion) << e.what();
+            EXPECT_EQ(e.what(), c.message);
+        } catch (const OverflowError& e) {
+            EXPECT_EQ(c.failure, Failure::Overflow) << e.what();
+            EXPECT_EQ(e.what(), c.message);
+        }
     }
 }
 
