@@ -5,8 +5,9 @@
 #include <QStandardPaths>
 
 #ifdef Q_OS_WIN
-#include <shellapi.h>
 #include <windows.h>
+// after windows.h, which it needs
+#include <shellapi.h>
 #endif
 
 namespace platform {

@@ -19,7 +19,7 @@ namespace {
 // The lines the stand-in programs wrote, once `count` of them are there.
 QStringList Recorded(const QString& path, int count) {
     QStringList lines;
-    QTest::qWaitFor(
+    (void)QTest::qWaitFor(  // the caller compares what came
         [&] {
             QFile file(path);
             if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
