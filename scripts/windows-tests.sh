@@ -55,5 +55,6 @@ echo "Linux and Windows builds agree on all $lines results ($inputs_per_solid in
 
 unset WINEPATH # the installed program finds its libraries in its own folder
 version=$(sed -n 's/^project(Solidos VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-bash tests/windows/installed_under_wine.sh "$windows_build/Solidos-$version-setup.exe"
+bash tests/windows/installed_under_wine.sh "$windows_build/Solidos-$version-setup.exe" \
+  "$linux_build/tests/platform/close_window"
 echo "Windows part: $((SECONDS - started)) s"

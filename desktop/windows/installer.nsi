@@ -5,7 +5,8 @@
 ; PROGRAM_DIR, so that the uninstaller removes exactly what was installed.
 ; It installs for the current user, without administrator rights; /S installs silently, and the
 ; uninstaller's /S uninstalls silently.
-Unicode true
+; A 64-bit installer for the 64-bit program, Unicode throughout.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 !include MUI2.nsh
