@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionProgressBar>
 #include <QSvgRenderer>
 #include <QSvgWidget>
 
@@ -59,6 +60,27 @@ bool HoldsTheWindows(QSize screen) {
 
 }  // namespace
 
+void StepBar::showStep(int step) {
+    const bool repaintNeeded = fillWidth(step) != fillWidth(shownStep_);
+    shownStep_ = step;
+    const int quarter = (maximum() - minimum()) / 4;
+    if (quarter == 0 || (step - minimum()) % quarter == 0 || step == maximum())
+        setValue(step);
+    else if (repaintNeeded)
+        repaint();
+}
+
+void StepBar::initStyleOption(QStyleOptionProgressBar* option) const {
+    QProgressBar::initStyleOption(option);
+    option->progress = shownStep_;
+}
+
+// The bar's filled width in pixels: a step that does not change it needs no painting.
+int StepBar::fillWidth(int step) const {
+    const qint64 span = qint64(maximum()) - minimum();
+    return span > 0 ? int((step - minimum()) * qint64(width()) / span) : 0;
+}
+
 TFormEntrada::TFormEntrada(Services& services, QWidget* parent)
     : QWidget(parent, Qt::Window), services_(services) {
     setObjectName(QStringLiteral("FormEntrada"));
@@ -86,7 +108,7 @@ TFormEntrada::TFormEntrada(Services& services, QWidget* parent)
         cardSize.scale(image->size(), Qt::KeepAspectRatio);
     card->resize(cardSize);
 
-    ProgressBar1 = pixels.place(new QProgressBar(panel), 0, 512, 689, 17);
+    ProgressBar1 = pixels.place(new StepBar(panel), 0, 512, 689, 17);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setTextVisible(false);
     ProgressBar1->hide();
@@ -153,7 +175,7 @@ void TFormEntrada::MediaPlayer1Notify() {
             Label1->adjustSize();
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-        ProgressBar1->setValue(i);
+        ProgressBar1->showStep(i);
     }
     Label1->hide();
     ProgressBar1->hide();

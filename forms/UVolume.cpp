@@ -98,11 +98,26 @@ void ShowLines(QTextEdit* text, const std::vector<std::string>& lines) {
     if (text->toPlainText() != shown) text->setPlainText(shown);
 }
 
+// What a screen reader says of the results. It is the description of "Calcular", which has the
+// focus when they come: Orca speaks a new description of the focused control at once, and reads
+// it again whenever the button is reached or the user asks where the focus is. Without results
+// the button's description is its hint again.
+void DescribeResults(SolidPage& page) {
+    QString spoken;
+    if (!page.volume->text().isEmpty())
+        spoken = QStringLiteral("%1 %2. %3 %4.")
+                     .arg(Text(calc::kVolumeLabel), page.volume->text(), Text(calc::kSurfaceLabel),
+                          page.surface->text());
+    if (page.calcular->accessibleDescription() != spoken)
+        page.calcular->setAccessibleDescription(spoken);
+}
+
 // Empties the results; the formulas go back to their letters.
 void ClearResults(SolidPage& page) {
     page.volume->clear();
     page.surface->clear();
     ShowLines(page.formulas, calc::FormulaLines(page.solid));
+    DescribeResults(page);
 }
 
 QToolButton* ToolButton(QToolBar* bar, const char* name, const char* icon, const QString& hint) {
@@ -134,6 +149,8 @@ calc::Separators RegionalSeparators() {
 
 SolidPage::SolidPage(const calc::SolidInfo& info, QWidget* parent) : QWidget(parent), solid(info) {
     setObjectName(QStringLiteral("TabSheet%1").arg(info.sheet));
+    // A screen reader names the page as the focus enters it.
+    setAccessibleName(Text(info.caption));
     const QString suffix = Text(info.suffix);
 
     const QString picturePath = QStringLiteral(":/solids/%1.svg").arg(suffix);
@@ -302,6 +319,7 @@ void TFormVolume::CalcularClick(SolidPage& page) {
     page.surface->setText(QString::fromStdString(result.surface));
     page.surface->setCursorPosition(0);
     ShowLines(page.formulas, lines);
+    DescribeResults(page);
 }
 
 void TFormVolume::LimparClick(SolidPage& page) {

@@ -1,0 +1,151 @@
+#!/bin/bash
+# What Orca says, walking the real program by the keyboard alone: from the intro window through
+# the home window to a computation on the spherical cap, then a refused one. Everything runs in
+# a session of its own: a D-Bus session bus with the AT-SPI bus it starts, Xvfb (x_server.sh),
+# openbox, Orca with a debug file and the program, all stopped by their PIDs at the end. Orca
+# has no synthesiser here: what it would say is the "SPEECH OUTPUT" lines of its debug file.
+#   dbus-run-session -- orca_walk.sh PROGRAM [KEEP_DIR]
+# KEEP_DIR, if given, receives Orca's debug file and the spoken lines.
+# Debian packages: those of x_server.sh, dbus-daemon, at-spi2-core, openbox, xdotool, orca.
+set -uo pipefail
+program=$1
+keep=${2:-}
+source "$(dirname "$0")/../platform/x_server.sh"
+for tool in openbox xdotool xprop orca gdbus; do
+    command -v "$tool" >/dev/null ||
+        fail "$tool is missing (Debian packages: openbox xdotool x11-utils orca libglib2.0-bin)"
+done
+[[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] || fail "no session bus: run under dbus-run-session"
+
+program_pid=
+orca_pid=
+wm_pid=
+stop_processes() {
+    local pid
+    for pid in "$program_pid" "$orca_pid" "$wm_pid"; do
+        [[ -n "$pid" ]] || continue
+        kill "$pid" 2>/dev/null
+        # Orca writes the rest of its debug file as it shuts down; what does not end in ten
+        # seconds is killed.
+        for ((tries = 0; tries < 100; ++tries)); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -KILL "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+    done
+    program_pid= orca_pid= wm_pid=
+}
+stop() {
+    stop_processes
+    stop_x_server
+}
+
+start_x_server
+trap stop EXIT
+xrandr --output "$X_OUTPUT" --mode 1024x768 || fail "xrandr --mode 1024x768"
+openbox --sm-disable >"$X_SERVER_DIR/openbox.log" 2>&1 &
+wm_pid=$!
+for ((tries = 0; tries < 100; ++tries)); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox is not managing"
+
+# A user of its own for Orca's settings, in the session's language, which Orca speaks in too.
+home=$X_SERVER_DIR/home
+mkdir -p "$home" "$X_SERVER_DIR/run"
+chmod 700 "$X_SERVER_DIR/run"
+export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share \
+    XDG_CACHE_HOME=$home/.cache XDG_RUNTIME_DIR=$X_SERVER_DIR/run GSETTINGS_BACKEND=memory
+export LANG=pt_BR.UTF-8 LANGUAGE=pt_BR LC_ALL=pt_BR.UTF-8
+# No speech server: Orca finds none and says so, and logs each line it would speak.
+export SPEECHD_ADDRESS=unix_socket:$X_SERVER_DIR/run/no-speech SPEECHD_CMD=/bin/false
+
+debug_file=$X_SERVER_DIR/orca.log
+orca --debug-file "$debug_file" >"$X_SERVER_DIR/orca.out" 2>&1 &
+orca_pid=$!
+
+# The accessibility bus of this session, and the events its listeners asked for.
+registered_events() {
+    local address
+    address=$(timeout 5 gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+        --method org.a11y.Bus.GetAddress 2>/dev/null | sed -n "s/^('\(.*\)',)$/\1/p")
+    [[ -n "$address" ]] || return 1
+    timeout 5 gdbus call --address "$address" --dest org.a11y.atspi.Registry \
+        --object-path /org/a11y/atspi/registry \
+        --method org.a11y.atspi.Registry.GetRegisteredEvents 2>/dev/null
+}
+for ((tries = 0; tries < 300; ++tries)); do
+    registered_events | grep -qi "window:activate" && break
+    kill -0 "$orca_pid" 2>/dev/null || fail "Orca ended: $(tail -n 20 "$X_SERVER_DIR/orca.out")"
+    sleep 0.1
+done
+if ! registered_events | grep -qi "window:activate"; then
+    [[ -n "$keep" ]] && mkdir -p "$keep" && cp "$debug_file" "$X_SERVER_DIR/orca.out" "$keep/"
+    fail "Orca listens to no window events: $(registered_events)"
+fi
+
+export QT_QPA_PLATFORM=xcb
+"$program" >"$X_SERVER_DIR/program.log" 2>&1 &
+program_pid=$!
+
+# The visible windows whose title matches $1, waited for until there are ${2:-1} of them.
+windows_titled() {
+    local title=$1 count=${2:-1} tries found
+    for ((tries = 0; tries < 200; ++tries)); do
+        found=$(xdotool search --onlyvisible --name "$title" 2>/dev/null)
+        if (($(grep -c . <<<"$found") >= count)); then
+            echo "$found"
+            return 0
+        fi
+        kill -0 "$program_pid" 2>/dev/null || fail "the program ended while waiting for $title"
+        sleep 0.1
+    done
+    fail "no window $title came up"
+}
+
+# Orca is given time to take in what the last keys did.
+settle() { sleep "${1:-2}"; }
+keys() {
+    xdotool key --delay 150 "$@"
+    settle
+}
+
+intro=$(windows_titled '^Quorvane$')
+xdotool windowactivate --sync "$intro"
+settle
+keys Return
+windows_titled '^Quorvane$' 2 >/dev/null
+settle
+keys alt
+keys Right Return
+keys Return
+keys Return
+windows_titled '^S.*lidos$' >/dev/null
+settle
+keys 6 Return 3 Return
+keys Return
+keys KP_Home
+keys KP_Up
+keys KP_Up
+# A refused computation: the page emptied with "Limpar", then "Calcular".
+keys Tab Return
+keys shift+Tab Return
+keys Return
+settle
+
+kill "$program_pid" 2>/dev/null
+wait "$program_pid" 2>/dev/null
+program_pid=
+settle 1
+stop_processes
+
+spoken=$(sed -E -n "s/^.*SPEECH OUTPUT: '(.*)'( voice=[a-z]+)? ?\{.*$/\1/p" "$debug_file")
+if [[ -n "$keep" ]]; then
+    mkdir -p "$keep"
+    cp "$debug_file" "$keep/orca.log"
+    cp "$X_SERVER_DIR/orca.out" "$keep/orca.out"
+    echo "$spoken" >"$keep/spoken.txt"
+fi
+echo "$spoken"
