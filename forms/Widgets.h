@@ -2,6 +2,7 @@
 // clickable label.
 #pragma once
 
+#include <QAccessible>
 #include <QFont>
 #include <QLabel>
 #include <QString>
@@ -33,6 +34,22 @@ void SetProgramIcon(QWidget* window);
 // image, by `name` (the words it shows) and `description` (what its marks stand for).
 QSvgWidget* Picture(const QString& file, const QString& name, QWidget* parent,
                     const QString& description = {});
+
+// Gives a widget the role a screen reader announces it by, in place of the one Qt gives its
+// class. Qt's own roles come first for the classes it knows, so the widget's class must have a
+// meta-object of its own (Q_OBJECT). Set as the widget is built.
+void SetAccessibleRole(QWidget* widget, QAccessible::Role role);
+
+// Tells a screen reader a message, without changing what the window shows or where the focus
+// is. Qt 6.4 has no call for this, and Orca cannot read the events Qt sends when the focused
+// control's description or name changes; a notification that comes up, Orca speaks at once. So
+// this is an empty, unfocusable notification, named after the message and shown anew for each.
+class Announcer : public QWidget {
+    Q_OBJECT
+public:
+    explicit Announcer(QWidget* parent);
+    void announce(const QString& message);
+};
 
 // A label that reacts to a click, with the hand cursor.
 class LinkLabel : public QLabel {

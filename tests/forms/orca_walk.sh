@@ -126,9 +126,9 @@ windows_titled '^S.*lidos$' >/dev/null
 settle
 keys 6 Return 3 Return
 keys Return
-keys KP_Home
-keys KP_Up
-keys KP_Up
+keys shift+Tab
+keys Tab
+keys KP_Enter
 # A refused computation: the page emptied with "Limpar", then "Calcular".
 keys Tab Return
 keys shift+Tab Return
