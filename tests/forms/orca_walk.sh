@@ -5,7 +5,7 @@
 # openbox, Orca with a debug file and the program, all stopped by their PIDs at the end. Orca
 # has no synthesiser here: what it would say is the "SPEECH OUTPUT" lines of its debug file.
 #   dbus-run-session -- orca_walk.sh PROGRAM [KEEP_DIR]
-# KEEP_DIR, if given, receives Orca's debug file and the spoken lines.
+# KEEP_DIR, if given, receives Orca's debug file (orca.log) and the spoken lines (spoken.txt).
 # Debian packages: those of x_server.sh, dbus-daemon, at-spi2-core, openbox, xdotool, orca.
 set -uo pipefail
 program=$1
@@ -115,21 +115,25 @@ keys() {
 intro=$(windows_titled '^Quorvane$')
 xdotool windowactivate --sync "$intro"
 settle
+# Intro: "Avançar" plays the animation and brings up the home window.
 keys Return
 windows_titled '^Quorvane$' 2 >/dev/null
 settle
+# Home: the menu bar by Alt, "Versão", its window closed with Enter; then "Avançar".
 keys alt
 keys Right Return
 keys Return
 keys Return
 windows_titled '^S.*lidos$' >/dev/null
 settle
+# Solids: the spherical cap with D 6 and H 3, Enter from field to field and on "Calcular";
+# then the results read again on coming back to the button, and by Orca's "where am I".
 keys 6 Return 3 Return
 keys Return
 keys shift+Tab
 keys Tab
 keys KP_Enter
-# A refused computation: the page emptied with "Limpar", then "Calcular".
+# A refused computation: the page emptied with "Limpar", then "Calcular"; the message closed.
 keys Tab Return
 keys shift+Tab Return
 keys Return
@@ -145,7 +149,59 @@ spoken=$(sed -E -n "s/^.*SPEECH OUTPUT: '(.*)'( voice=[a-z]+)? ?\{.*$/\1/p" "$de
 if [[ -n "$keep" ]]; then
     mkdir -p "$keep"
     cp "$debug_file" "$keep/orca.log"
-    cp "$X_SERVER_DIR/orca.out" "$keep/orca.out"
     echo "$spoken" >"$keep/spoken.txt"
 fi
-echo "$spoken"
+
+# What Orca must say, in this order, with anything between (a line may end in a wildcard).
+expected=(
+    "Quorvane quadro."
+    "Avançar botão de apertar."
+    "Quorvane diálogo *"
+    "Avançar botão de apertar."
+    "Versão."
+    "Quorvane diálogo Direitos Autorais Reservados a: *"
+    "OK botão de apertar."
+    "Quorvane diálogo *"
+    "Avançar botão de apertar."
+    "Sólidos quadro*"
+    "Calota Esférica painel."
+    "Dimensão D: texto."
+    "Dimensão H: texto."
+    "Calcular botão de apertar."
+    "notificação Volume: 56,549. Área Superficial Total: 84,823."
+    "Calcular botão de apertar."
+    "Volume: 56,549. Área Superficial Total: 84,823."
+    "Calcular botão de apertar Volume: 56,549. Área Superficial Total: 84,823."
+    "Limpar botão de apertar."
+    "Calcular botão de apertar."
+    "alerta Solidos."
+    # The message breaks its line with a carriage return.
+    "Atenção !!!! ?Campo de Preenchimento Obrigatório."
+    "OK botão de apertar."
+    "Sólidos quadro*"
+    "Calota Esférica painel."
+    "Dimensão D: texto."
+)
+next=0
+while IFS= read -r line && ((next < ${#expected[@]})); do
+    # shellcheck disable=SC2053 # the expected line is a pattern
+    [[ "$line" == ${expected[next]} ]] && ((++next))
+done <<<"$spoken"
+report() {
+    echo "Orca said:"
+    sed 's/^/    /' <<<"$spoken"
+}
+if ((next < ${#expected[@]})); then
+    report
+    after="the start"
+    ((next > 0)) && after="\"${expected[next - 1]}\""
+    fail "Orca did not say \"${expected[next]}\" after $after"
+fi
+# The loading bar is a handful of percentages at most, not one for each of its steps.
+percentages=$(grep -c "porcento" <<<"$spoken")
+if ((percentages > 5)); then
+    report
+    fail "Orca read $percentages percentages of the loading bar"
+fi
+report
+echo "PASS"

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -30,6 +31,14 @@ QString ReadOverAtSpi(const QStringList& nameAndRole) {
     if (reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0)
         return QString::fromUtf8(reader.readAllStandardError());
     return QString::fromUtf8(reader.readAllStandardOutput());
+}
+
+// The values the loading bar tells accessibility tools, caught in place of the bridge to the bus.
+QList<int> toldValues;
+const QObject* watchedBar = nullptr;
+void CatchValueChanges(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::ValueChanged && event->object() == watchedBar)
+        toldValues.append(static_cast<QAccessibleValueChangeEvent*>(event)->value().toInt());
 }
 
 void ShowPage(forms::TFormVolume& window, SolidKind kind) {
@@ -71,6 +80,22 @@ private slots:
                  results + QStringLiteral("\nnotification\n\n"));
         QCOMPARE(ReadOverAtSpi({QStringLiteral("Calota Esférica"), QStringLiteral("panel")}),
                  QStringLiteral("Calota Esférica\npanel\n\n"));
+    }
+
+    // The loading animation paints every one of its 5001 steps, but accessibility tools are
+    // told the bar's value at each quarter only.
+    void loadingBarToldByQuarters() {
+        FakeServices fakes;
+        forms::TFormEntrada intro(fakes.services);
+        intro.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&intro));
+        watchedBar = intro.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
+        toldValues.clear();
+        const QAccessible::UpdateHandler bridge =
+            QAccessible::installUpdateHandler(CatchValueChanges);
+        intro.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+        QAccessible::installUpdateHandler(bridge);
+        QCOMPARE(toldValues, (QList<int>{0, 1250, 2500, 3750, 5000}));
     }
 
     void formulasWithNameAndNumbers() {
