@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QStyleOptionProgressBar>
 #include <QSvgRenderer>
 #include <QSvgWidget>
@@ -61,12 +62,11 @@ bool HoldsTheWindows(QSize screen) {
 }  // namespace
 
 void StepBar::showStep(int step) {
-    const bool repaintNeeded = fillWidth(step) != fillWidth(shownStep_);
     shownStep_ = step;
     const int quarter = (maximum() - minimum()) / 4;
     if (quarter == 0 || (step - minimum()) % quarter == 0 || step == maximum())
         setValue(step);
-    else if (repaintNeeded)
+    else if (movedAChunk())
         repaint();
 }
 
@@ -75,10 +75,21 @@ void StepBar::initStyleOption(QStyleOptionProgressBar* option) const {
     option->progress = shownStep_;
 }
 
-// The bar's filled width in pixels: a step that does not change it needs no painting.
-int StepBar::fillWidth(int step) const {
+void StepBar::paintEvent(QPaintEvent* event) {
+    paintedStep_ = shownStep_;
+    QProgressBar::paintEvent(event);
+}
+
+// Whether the bar has moved by a chunk of the style's since it was last painted: the bar is
+// painted as often as QProgressBar paints itself for its value, no more.
+bool StepBar::movedAChunk() const {
+    QStyleOptionProgressBar option;
+    initStyleOption(&option);
+    const qint64 chunk = style()->pixelMetric(QStyle::PM_ProgressBarChunkWidth, &option, this);
+    const qint64 groove =
+        style()->subElementRect(QStyle::SE_ProgressBarGroove, &option, this).width();
     const qint64 span = qint64(maximum()) - minimum();
-    return span > 0 ? int((step - minimum()) * qint64(width()) / span) : 0;
+    return qAbs(qint64(shownStep_) - paintedStep_) * groove > chunk * span;
 }
 
 TFormEntrada::TFormEntrada(Services& services, QWidget* parent)

@@ -23,11 +23,13 @@ public:
 
 protected:
     void initStyleOption(QStyleOptionProgressBar* option) const override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    int fillWidth(int step) const;
+    bool movedAChunk() const;
 
     int shownStep_ = 0;
+    int paintedStep_ = 0;
 };
 
 class TFormEntrada : public QWidget {

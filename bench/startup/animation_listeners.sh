@@ -5,7 +5,7 @@
 #   bench/startup/animation_listeners.sh <build dir> [runs]
 # The build dir must hold animation_bench (a Release build with -DSOLIDOS_BENCH=ON); this script
 # builds nothing. Debian packages: xvfb, x11-xserver-utils, x11-utils, xcvt, dbus-daemon,
-# at-spi2-core, gir1.2-atspi-2.0, python3-gi, orca.
+# at-spi2-core, libglib2.0-bin, gir1.2-atspi-2.0, python3-gi, orca.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 if [[ -z "${ANIMATION_LISTENERS_SESSION:-}" ]]; then
@@ -18,9 +18,15 @@ runs=${2:-5}
 
 source "$here/../../tests/platform/x_server.sh"
 client_pid=
+# A client still busy with what it was sent gets ten seconds to end, then is killed.
 stop() {
   if [[ -n $client_pid ]]; then
     kill "$client_pid" 2>/dev/null
+    for ((tries = 0; tries < 100; ++tries)); do
+      kill -0 "$client_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -KILL "$client_pid" 2>/dev/null && echo "(the client was still busy ten seconds later: killed)"
     wait "$client_pid" 2>/dev/null
     client_pid=
   fi
@@ -28,7 +34,12 @@ stop() {
 trap 'stop; stop_x_server' EXIT
 start_x_server
 xrandr --output "$X_OUTPUT" --mode 1024x768 || fail "xrandr --mode 1024x768"
-export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=pt_BR.UTF-8
+export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
+# Accessibility on for the session's programs, as a screen reader turns it on: Qt's bridge to the
+# AT-SPI bus is then up in all three cases.
+timeout 20 gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+  --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled '<true>' >/dev/null ||
+  fail "the session's AT-SPI bus did not answer"
 
 # The events the session's AT-SPI listeners asked for, from the registry.
 registered_events() {
@@ -58,7 +69,7 @@ echo "== the accessibility bridge on, no AT-SPI listener"
 
 echo
 echo "== an AT-SPI listener registered for all events"
-python3 "$here/listen_atspi.py" >"$X_SERVER_DIR/listener.out" &
+/usr/bin/python3 "$here/listen_atspi.py" >"$X_SERVER_DIR/listener.out" &
 client_pid=$!
 await_listener "object:"
 "$animation" "$runs"
