@@ -146,6 +146,12 @@ void Announcer::announce(const QString& message) {
     show();
 }
 
+Memo::Memo(const QStringList& lines, QWidget* parent) : QPlainTextEdit(parent) {
+    SetAccessibleRole(this, QAccessible::StaticText);
+    setPlainText(lines.join(u'\n'));
+    setAccessibleName(toPlainText());
+}
+
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))

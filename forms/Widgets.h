@@ -5,7 +5,9 @@
 #include <QAccessible>
 #include <QFont>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QString>
+#include <QStringList>
 
 class QSvgWidget;
 
@@ -49,6 +51,15 @@ class Announcer : public QWidget {
 public:
     explicit Announcer(QWidget* parent);
     void announce(const QString& message);
+};
+
+// A read-only text of fixed lines. Not being a tab stop, it never has the keyboard's focus, so
+// a screen reader would not read it; it is given to one as a static text named by all its
+// lines, which Orca reads after its window's title as the window comes up.
+class Memo : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    Memo(const QStringList& lines, QWidget* parent);
 };
 
 // A label that reacts to a click, with the hand cursor.

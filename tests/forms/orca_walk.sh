@@ -119,10 +119,17 @@ settle
 keys Return
 windows_titled '^Quorvane$' 2 >/dev/null
 settle
-# Home: the menu bar by Alt, "Versão", its window closed with Enter; then "Avançar".
+# Home: the menu bar by Alt, each information window it opens, closed with Alt+F4 (openbox's) or
+# Enter on "OK"; then "Avançar".
+keys alt
+keys Return
+keys alt+F4
 keys alt
 keys Right Return
 keys Return
+keys alt
+keys Right Right Return
+keys alt+F4
 keys Return
 windows_titled '^S.*lidos$' >/dev/null
 settle
@@ -145,7 +152,16 @@ program_pid=
 settle 1
 stop_processes
 
-spoken=$(sed -E -n "s/^.*SPEECH OUTPUT: '(.*)'( voice=[a-z]+)? ?\{.*$/\1/p" "$debug_file")
+# Each spoken line, its continuation lines joined to it.
+spoken=$(/usr/bin/python3 - "$debug_file" <<'PYTHON'
+import re
+import sys
+
+log = open(sys.argv[1], encoding="utf-8", errors="replace").read()
+for said in re.finditer(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?\{", log, re.S):
+    print(re.sub(r"\n *", " ", said.group(1)))
+PYTHON
+)
 if [[ -n "$keep" ]]; then
     mkdir -p "$keep"
     cp "$debug_file" "$keep/orca.log"
@@ -158,9 +174,17 @@ expected=(
     "Avançar botão de apertar."
     "Quorvane diálogo *"
     "Avançar botão de apertar."
+    "Requisitos para Instalação."
+    "Requisitos para instalação diálogo REQUISITOS NECESSÁRIOS: * 7) Outlook Express."
+    "Quorvane diálogo *"
     "Versão."
     "Quorvane diálogo Direitos Autorais Reservados a: *"
     "OK botão de apertar."
+    "Quorvane diálogo *"
+    "Licença de Uso."
+    "Licença de Uso diálogo."
+    "apenas leitura texto."
+    "*CONTRATO DE LICENÇA DE USO DO PROGRAMA \"SÓLIDOS\"*"
     "Quorvane diálogo *"
     "Avançar botão de apertar."
     "Sólidos quadro*"
