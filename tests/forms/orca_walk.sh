@@ -1,12 +1,14 @@
 #!/bin/bash
 # What Orca says, walking the real program by the keyboard alone: from the intro window through
-# the home window to a computation on the spherical cap, then a refused one. Everything runs in
+# the home window and the three information windows of its menu bar to a computation on the
+# spherical cap, then a refused one; the spoken lines are checked in order. Everything runs in
 # a session of its own: a D-Bus session bus with the AT-SPI bus it starts, Xvfb (x_server.sh),
 # openbox, Orca with a debug file and the program, all stopped by their PIDs at the end. Orca
 # has no synthesiser here: what it would say is the "SPEECH OUTPUT" lines of its debug file.
 #   dbus-run-session -- orca_walk.sh PROGRAM [KEEP_DIR]
 # KEEP_DIR, if given, receives Orca's debug file (orca.log) and the spoken lines (spoken.txt).
-# Debian packages: those of x_server.sh, dbus-daemon, at-spi2-core, openbox, xdotool, orca.
+# Debian packages: those of x_server.sh, dbus-daemon, at-spi2-core, libglib2.0-bin (gdbus),
+# python3, openbox, xdotool, orca.
 set -uo pipefail
 program=$1
 keep=${2:-}
@@ -113,7 +115,7 @@ keys() {
 }
 
 intro=$(windows_titled '^Quorvane$')
-xdotool windowactivate --sync "$intro"
+timeout 10 xdotool windowactivate --sync "$intro" || fail "cannot activate the intro window"
 settle
 # Intro: "Avançar" plays the animation and brings up the home window.
 keys Return
