@@ -12,9 +12,9 @@ class QPushButton;
 namespace forms {
 
 // The loading animation's bar. It paints every step, but its value, which is what a screen
-// reader reads and hears of, moves only at each quarter: over AT-SPI each value change reaches
-// every listener before the animation's next step, so thousands of them would stretch the
-// animation and keep a screen reader talking long after it.
+// reader reads and hears of, moves only at each quarter: over AT-SPI every value change is sent
+// to every listener, and thousands of them stretched the animation and kept a screen reader busy
+// long after it.
 class StepBar : public QProgressBar {
 public:
     using QProgressBar::QProgressBar;
