@@ -35,7 +35,7 @@ inline QSize ClientSizeOf(QSize outerSize) {
 // A read-only multi-line text of fixed lines at a fixed place, wrapping long lines at its
 // width, without scroll bars and out of the tab order (a click still focuses it).
 inline QPlainTextEdit* NewMemo(QWidget* parent, const QRect& geometry, const QStringList& lines) {
-    auto* memo = new QPlainTextEdit(parent);
+    auto* memo = new Memo(lines, parent);
     memo->setObjectName(QStringLiteral("Memo1"));
     memo->setGeometry(geometry);
     memo->setReadOnly(true);
@@ -43,7 +43,6 @@ inline QPlainTextEdit* NewMemo(QWidget* parent, const QRect& geometry, const QSt
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setPlainText(lines.join(u'\n'));
     return memo;
 }
 

@@ -7,6 +7,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionProgressBar>
 
 #include "ErrorGuard.h"
 #include "Widgets.h"
@@ -57,6 +59,37 @@ bool HoldsTheWindows(QSize screen) {
 
 }  // namespace
 
+void StepBar::showStep(int step) {
+    shownStep_ = step;
+    const int quarter = (maximum() - minimum()) / 4;
+    if (quarter == 0 || (step - minimum()) % quarter == 0 || step == maximum())
+        setValue(step);
+    else if (movedAChunk())
+        repaint();
+}
+
+void StepBar::initStyleOption(QStyleOptionProgressBar* option) const {
+    QProgressBar::initStyleOption(option);
+    option->progress = shownStep_;
+}
+
+void StepBar::paintEvent(QPaintEvent* event) {
+    paintedStep_ = shownStep_;
+    QProgressBar::paintEvent(event);
+}
+
+// Whether the bar has moved by a chunk of the style's since it was last painted: the bar is
+// painted as often as QProgressBar paints itself for its value, no more.
+bool StepBar::movedAChunk() const {
+    QStyleOptionProgressBar option;
+    initStyleOption(&option);
+    const qint64 chunk = style()->pixelMetric(QStyle::PM_ProgressBarChunkWidth, &option, this);
+    const qint64 groove =
+        style()->subElementRect(QStyle::SE_ProgressBarGroove, &option, this).width();
+    const qint64 span = qint64(maximum()) - minimum();
+    return qAbs(qint64(shownStep_) - paintedStep_) * groove > chunk * span;
+}
+
 TFormEntrada::TFormEntrada(Services& services, QWidget* parent)
     : QWidget(parent, Qt::Window), services_(services) {
     setObjectName(QStringLiteral("FormEntrada"));
@@ -84,7 +117,7 @@ TFormEntrada::TFormEntrada(Services& services, QWidget* parent)
         cardSize.scale(image->size(), Qt::KeepAspectRatio);
     card->resize(cardSize);
 
-    ProgressBar1 = pixels.place(new QProgressBar(panel), 0, 512, 689, 17);
+    ProgressBar1 = pixels.place(new StepBar(panel), 0, 512, 689, 17);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setTextVisible(false);
     ProgressBar1->hide();
@@ -151,7 +184,7 @@ void TFormEntrada::MediaPlayer1Notify() {
             Label1->adjustSize();
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-        ProgressBar1->setValue(i);
+        ProgressBar1->showStep(i);
     }
     Label1->hide();
     ProgressBar1->hide();

@@ -1,15 +1,36 @@
 // The intro window: the title card, the loading animation and "Avançar".
 #pragma once
 
+#include <QProgressBar>
 #include <QWidget>
 
 #include "Services.h"
 
 class QLabel;
-class QProgressBar;
 class QPushButton;
 
 namespace forms {
+
+// The loading animation's bar. It paints every step, but its value, which is what a screen
+// reader reads and hears of, moves only at each quarter: over AT-SPI every value change is sent
+// to every listener, and thousands of them stretched the animation and kept a screen reader busy
+// long after it.
+class StepBar : public QProgressBar {
+public:
+    using QProgressBar::QProgressBar;
+    void showStep(int step);
+    int shownStep() const { return shownStep_; }
+
+protected:
+    void initStyleOption(QStyleOptionProgressBar* option) const override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool movedAChunk() const;
+
+    int shownStep_ = 0;
+    int paintedStep_ = 0;
+};
 
 class TFormEntrada : public QWidget {
     Q_OBJECT
@@ -46,7 +67,7 @@ private:
     bool restoresMode_ = true;
     bool closed_ = false;
 
-    QProgressBar* ProgressBar1;
+    StepBar* ProgressBar1;
     QLabel* Label1;
     QPushButton* BitBtn1;
 };

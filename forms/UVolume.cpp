@@ -99,11 +99,22 @@ void ShowLines(QTextEdit* text, const std::vector<std::string>& lines) {
     if (text->toPlainText() != shown) text->setPlainText(shown);
 }
 
-// Empties the results; the formulas go back to their letters.
+// The results in words, for a screen reader; empty without results.
+QString SpokenResults(const SolidPage& page) {
+    if (page.volume->text().isEmpty()) return {};
+    return QStringLiteral("%1 %2. %3 %4.")
+        .arg(Text(calc::kVolumeLabel), page.volume->text(), Text(calc::kSurfaceLabel),
+             page.surface->text());
+}
+
+// Empties the results; the formulas go back to their letters, and "Calcular" is described by
+// its hint again.
 void ClearResults(SolidPage& page) {
     page.volume->clear();
     page.surface->clear();
     ShowLines(page.formulas, calc::FormulaLines(page.solid));
+    if (!page.calcular->accessibleDescription().isEmpty())
+        page.calcular->setAccessibleDescription({});
 }
 
 QToolButton* ToolButton(QToolBar* bar, const char* name, const char* icon, const QString& hint) {
@@ -135,6 +146,9 @@ calc::Separators RegionalSeparators() {
 
 SolidPage::SolidPage(const calc::SolidInfo& info, QWidget* parent) : QWidget(parent), solid(info) {
     setObjectName(QStringLiteral("TabSheet%1").arg(info.sheet));
+    // A screen reader names the page as the focus enters it.
+    SetAccessibleRole(this, QAccessible::Pane);
+    setAccessibleName(Text(info.caption));
     const QString suffix = Text(info.suffix);
 
     auto* picture = Picture(Artwork(QStringLiteral("solids/") + suffix), Text(info.caption), this,
@@ -261,6 +275,8 @@ TFormVolume::TFormVolume(Services& services, QWidget* parent)
     layout->addWidget(toolBar);
     layout->addWidget(scroll);
 
+    announcer_ = new Announcer(this);
+
     // 785 x 526 with the frame: 4-pixel borders and a 23-pixel title bar at 96 dpi.
     resize(777, 499);
 }
@@ -308,6 +324,11 @@ void TFormVolume::CalcularClick(SolidPage& page) {
     page.surface->setText(QString::fromStdString(result.surface));
     page.surface->setCursorPosition(0);
     ShowLines(page.formulas, lines);
+    // The focus stays on "Calcular": a screen reader is told the results, and reads them
+    // again as the button's description whenever the focus comes back to it.
+    const QString spoken = SpokenResults(page);
+    page.calcular->setAccessibleDescription(spoken);
+    announcer_->announce(spoken);
 }
 
 void TFormVolume::LimparClick(SolidPage& page) {

@@ -14,8 +14,11 @@ class QTabWidget;
 
 namespace forms {
 
+class Announcer;
+
 // One solid's page: its drawing, inputs, results and the two buttons.
 class SolidPage : public QWidget {
+    Q_OBJECT
 public:
     SolidPage(const calc::SolidInfo& solid, QWidget* parent);
 
@@ -71,6 +74,7 @@ private:
     calc::Separators separators_;
     QTabWidget* PageControl1;
     std::vector<SolidPage*> pages_;
+    Announcer* announcer_;
     bool shownBefore_ = false;
 };
 

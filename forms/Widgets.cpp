@@ -51,11 +51,16 @@ void SubstituteWindowsFaces() {
         QFont::insertSubstitution(face, QStringLiteral("Liberation Sans"));
 }
 
+constexpr char kAccessibleRole[] = "accessibleRole";
+
 // Qt gives a picture and a window made of a plain widget no role a screen reader announces;
-// they are given theirs here, for every widget of those kinds.
+// they are given theirs here, for every widget of those kinds, as is any widget given a role
+// of its own with SetAccessibleRole.
 QAccessibleInterface* AccessibleRole(const QString& className, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget) return nullptr;
+    if (const QVariant role = widget->property(kAccessibleRole); role.isValid())
+        return new QAccessibleWidget(widget, role.value<QAccessible::Role>());
     if (dynamic_cast<PictureWidget*>(widget))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     const QMetaObject* kind = widget->metaObject();
@@ -221,6 +226,36 @@ QWidget* Picture(const QString& artwork, const QString& name, QWidget* parent,
     picture->setAccessibleName(name);
     picture->setAccessibleDescription(description);
     return picture;
+}
+
+void SetAccessibleRole(QWidget* widget, QAccessible::Role role) {
+    widget->setProperty(kAccessibleRole, QVariant::fromValue(role));
+    // While a screen reader listens, Qt makes a widget's interface as the widget is given its
+    // parent, when it is still a plain QWidget; that one is dropped and made anew.
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
+    if (made && made->role() != role)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+Announcer::Announcer(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Announcer"));
+    SetAccessibleRole(this, QAccessible::Notification);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 0, 0);
+    hide();
+}
+
+void Announcer::announce(const QString& message) {
+    hide();
+    setAccessibleName(message);
+    show();
+}
+
+Memo::Memo(const QStringList& lines, QWidget* parent) : QPlainTextEdit(parent) {
+    SetAccessibleRole(this, QAccessible::StaticText);
+    setPlainText(lines.join(u'\n'));
+    setAccessibleName(toPlainText());
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {

@@ -2,11 +2,14 @@
 // clickable label.
 #pragma once
 
+#include <QAccessible>
 #include <QColor>
 #include <QFont>
 #include <QLabel>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QString>
+#include <QStringList>
 
 #include <initializer_list>
 
@@ -58,6 +61,31 @@ QString Artwork(const QString& name);
 // image, by `name` (the words it shows) and `description` (what its marks stand for).
 QWidget* Picture(const QString& artwork, const QString& name, QWidget* parent,
                  const QString& description = {});
+
+// Gives a widget the role a screen reader announces it by, in place of the one Qt gives its
+// class. Qt's own roles come first for the classes it knows, so the widget's class must have a
+// meta-object of its own (Q_OBJECT). Set as the widget is built.
+void SetAccessibleRole(QWidget* widget, QAccessible::Role role);
+
+// Tells a screen reader a message, without changing what the window shows or where the focus
+// is. Qt 6.4 has no call for this, and Orca cannot read the events Qt sends when the focused
+// control's description or name changes; a notification that comes up, Orca speaks at once. So
+// this is an empty, unfocusable notification, named after the message and shown anew for each.
+class Announcer : public QWidget {
+    Q_OBJECT
+public:
+    explicit Announcer(QWidget* parent);
+    void announce(const QString& message);
+};
+
+// A read-only text of fixed lines. Not being a tab stop, it never has the keyboard's focus, so
+// a screen reader would not read it; it is given to one as a static text named by all its
+// lines, which Orca reads after its window's title as the window comes up.
+class Memo : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    Memo(const QStringList& lines, QWidget* parent);
+};
 
 // A label that reacts to a click, with the hand cursor.
 class LinkLabel : public QLabel {

@@ -30,7 +30,9 @@ packages=(
   # desktop integration checks and packaging
   desktop-file-utils appstream dpkg-dev file lintian man-db
   # reading a window as a screen reader does: a session bus, the AT-SPI bus and a client
-  dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi
+  dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi libglib2.0-bin
+  # a real screen reader, heard through its debug file
+  orca
   # the first command on a machine with no display: a VNC server for its virtual display
   x11vnc
 )

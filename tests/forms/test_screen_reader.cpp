@@ -1,8 +1,10 @@
 // What a screen reader reads of the windows: a real AT-SPI client reads them on a real X server,
 // over the session's accessibility bus.
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -31,6 +33,14 @@ QString ReadOverAtSpi(const QStringList& nameAndRole) {
     return QString::fromUtf8(reader.readAllStandardOutput());
 }
 
+// The values the loading bar tells accessibility tools, caught in place of the bridge to the bus.
+QList<int> toldValues;
+const QObject* watchedBar = nullptr;
+void CatchValueChanges(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::ValueChanged && event->object() == watchedBar)
+        toldValues.append(static_cast<QAccessibleValueChangeEvent*>(event)->value().toInt());
+}
+
 void ShowPage(forms::TFormVolume& window, SolidKind kind) {
     window.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(int(kind));
 }
@@ -41,6 +51,53 @@ class ScreenReaderTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The windows below are built while the bridge to the accessibility bus is up, as they
+    // are when a screen reader runs before the program shows them.
+    void initTestCase() {
+        QWidget first;
+        first.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&first));
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 5000);
+    }
+
+    // After "Calcular" the focus stays on the button; the results reach a screen reader as a
+    // notification named after them, and the page as a panel named after its solid.
+    void resultsAreAnnounced() {
+        FakeServices fakes;
+        forms::TFormVolume window(fakes.services);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const forms::SolidPage& cap = window.page(SolidKind::CEsfera);
+        QTest::keyClicks(cap.inputs[0], QStringLiteral("6"));
+        QTest::keyClicks(cap.inputs[1], QStringLiteral("3"));
+        cap.calcular->setFocus();
+        QTest::keyClick(cap.calcular, Qt::Key_Return);
+        QCOMPARE(cap.surface->text(), QStringLiteral("84,823"));
+        QCOMPARE(window.focusWidget(), cap.calcular);
+
+        const QString results = QStringLiteral("Volume: 56,549. Área Superficial Total: 84,823.");
+        QCOMPARE(ReadOverAtSpi({results, QStringLiteral("notification")}),
+                 results + QStringLiteral("\nnotification\n\n"));
+        QCOMPARE(ReadOverAtSpi({QStringLiteral("Calota Esférica"), QStringLiteral("panel")}),
+                 QStringLiteral("Calota Esférica\npanel\n\n"));
+    }
+
+    // The loading animation paints every one of its 5001 steps, but accessibility tools are
+    // told the bar's value at each quarter only.
+    void loadingBarToldByQuarters() {
+        FakeServices fakes;
+        forms::TFormEntrada intro(fakes.services);
+        intro.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&intro));
+        watchedBar = intro.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
+        toldValues.clear();
+        const QAccessible::UpdateHandler bridge =
+            QAccessible::installUpdateHandler(CatchValueChanges);
+        intro.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+        QAccessible::installUpdateHandler(bridge);
+        QCOMPARE(toldValues, (QList<int>{0, 1250, 2500, 3750, 5000}));
+    }
+
     void formulasWithNameAndNumbers() {
         FakeServices fakes;
         forms::TFormVolume window(fakes.services);

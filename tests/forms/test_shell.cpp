@@ -112,12 +112,21 @@ private slots:
     // The label reads "Label1" for the first 500 steps and the waiting text from then on;
     // afterwards the home window comes up modally.
     void animationThenHomeWindow() {
-        auto* bar = intro->findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
+        auto* bar = intro->findChild<forms::StepBar*>(QStringLiteral("ProgressBar1"));
         auto* label = intro->findChild<QLabel*>(QStringLiteral("Label1"));
         QList<QPair<int, QString>> seen;
         QTimer sampler;
+        // Two pictures of the bar within its first quarter, whose value stays 0 for a screen
+        // reader: the bar is painted at every step all the same.
+        QImage early, later;
         connect(&sampler, &QTimer::timeout, [&] {
-            if (bar->isVisible()) seen.append({bar->value(), label->text()});
+            if (!bar->isVisible()) return;
+            const int step = bar->shownStep();
+            seen.append({step, label->text()});
+            if (early.isNull() && step >= 200 && step < 400 && bar->value() == 0)
+                early = bar->grab().toImage();
+            if (later.isNull() && step >= 900 && step < 1200 && bar->value() == 0)
+                later = bar->grab().toImage();
         });
         sampler.start(0);
         bool homeWasModal = false;
@@ -138,6 +147,8 @@ private slots:
             }
         }
         QVERIFY(before > 0 && after > 0);
+        QVERIFY(!early.isNull() && !later.isNull());
+        QVERIFY(early != later);
         QCOMPARE(bar->maximum(), 5000);
         QVERIFY(!bar->isVisible() && !label->isVisible());
         // Closing the home window closed the intro window, which put the display back and

@@ -1,0 +1,233 @@
+#!/bin/bash
+# What Orca says, walking the real program by the keyboard alone: from the intro window through
+# the home window and the three information windows of its menu bar to a computation on the
+# spherical cap, then a refused one; the spoken lines are checked in order. Everything runs in
+# a session of its own: a D-Bus session bus with the AT-SPI bus it starts, Xvfb (x_server.sh),
+# openbox, Orca with a debug file and the program, all stopped by their PIDs at the end. Orca
+# has no synthesiser here: what it would say is the "SPEECH OUTPUT" lines of its debug file.
+#   dbus-run-session -- orca_walk.sh PROGRAM [KEEP_DIR]
+# KEEP_DIR, if given, receives Orca's debug file (orca.log) and the spoken lines (spoken.txt).
+# Debian packages: those of x_server.sh, dbus-daemon, at-spi2-core, libglib2.0-bin (gdbus),
+# python3, openbox, xdotool, orca.
+set -uo pipefail
+program=$1
+keep=${2:-}
+source "$(dirname "$0")/../platform/x_server.sh"
+for tool in openbox xdotool xprop orca gdbus; do
+    command -v "$tool" >/dev/null ||
+        fail "$tool is missing (Debian packages: openbox xdotool x11-utils orca libglib2.0-bin)"
+done
+[[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] || fail "no session bus: run under dbus-run-session"
+
+program_pid=
+orca_pid=
+wm_pid=
+stop_processes() {
+    local pid
+    for pid in "$program_pid" "$orca_pid" "$wm_pid"; do
+        [[ -n "$pid" ]] || continue
+        kill "$pid" 2>/dev/null
+        # Orca writes the rest of its debug file as it shuts down; what does not end in ten
+        # seconds is killed.
+        for ((tries = 0; tries < 100; ++tries)); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -KILL "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+    done
+    program_pid= orca_pid= wm_pid=
+}
+stop() {
+    stop_processes
+    stop_x_server
+}
+
+start_x_server
+trap stop EXIT
+xrandr --output "$X_OUTPUT" --mode 1024x768 || fail "xrandr --mode 1024x768"
+openbox --sm-disable >"$X_SERVER_DIR/openbox.log" 2>&1 &
+wm_pid=$!
+for ((tries = 0; tries < 100; ++tries)); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox is not managing"
+
+# A user of its own for Orca's settings, in the session's language, which Orca speaks in too.
+home=$X_SERVER_DIR/home
+mkdir -p "$home" "$X_SERVER_DIR/run"
+chmod 700 "$X_SERVER_DIR/run"
+export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share \
+    XDG_CACHE_HOME=$home/.cache XDG_RUNTIME_DIR=$X_SERVER_DIR/run GSETTINGS_BACKEND=memory
+export LANG=pt_BR.UTF-8 LANGUAGE=pt_BR LC_ALL=pt_BR.UTF-8
+# No speech server: Orca finds none and says so, and logs each line it would speak.
+export SPEECHD_ADDRESS=unix_socket:$X_SERVER_DIR/run/no-speech SPEECHD_CMD=/bin/false
+
+debug_file=$X_SERVER_DIR/orca.log
+orca --debug-file "$debug_file" >"$X_SERVER_DIR/orca.out" 2>&1 &
+orca_pid=$!
+
+# The accessibility bus of this session, and the events its listeners asked for.
+registered_events() {
+    local address
+    address=$(timeout 5 gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+        --method org.a11y.Bus.GetAddress 2>/dev/null | sed -n "s/^('\(.*\)',)$/\1/p")
+    [[ -n "$address" ]] || return 1
+    timeout 5 gdbus call --address "$address" --dest org.a11y.atspi.Registry \
+        --object-path /org/a11y/atspi/registry \
+        --method org.a11y.atspi.Registry.GetRegisteredEvents 2>/dev/null
+}
+for ((tries = 0; tries < 300; ++tries)); do
+    registered_events | grep -qi "window:activate" && break
+    kill -0 "$orca_pid" 2>/dev/null || fail "Orca ended: $(tail -n 20 "$X_SERVER_DIR/orca.out")"
+    sleep 0.1
+done
+if ! registered_events | grep -qi "window:activate"; then
+    [[ -n "$keep" ]] && mkdir -p "$keep" && cp "$debug_file" "$X_SERVER_DIR/orca.out" "$keep/"
+    fail "Orca listens to no window events: $(registered_events)"
+fi
+
+export QT_QPA_PLATFORM=xcb
+"$program" >"$X_SERVER_DIR/program.log" 2>&1 &
+program_pid=$!
+
+# The visible windows whose title matches $1, waited for until there are ${2:-1} of them.
+windows_titled() {
+    local title=$1 count=${2:-1} tries found
+    for ((tries = 0; tries < 200; ++tries)); do
+        found=$(xdotool search --onlyvisible --name "$title" 2>/dev/null)
+        if (($(grep -c . <<<"$found") >= count)); then
+            echo "$found"
+            return 0
+        fi
+        kill -0 "$program_pid" 2>/dev/null || fail "the program ended while waiting for $title"
+        sleep 0.1
+    done
+    fail "no window $title came up"
+}
+
+# Orca is given time to take in what the last keys did.
+settle() { sleep "${1:-2}"; }
+keys() {
+    xdotool key --delay 150 "$@"
+    settle
+}
+
+intro=$(windows_titled '^Quorvane$')
+timeout 10 xdotool windowactivate --sync "$intro" || fail "cannot activate the intro window"
+settle
+# Intro: "Avançar" plays the animation and brings up the home window.
+keys Return
+windows_titled '^Quorvane$' 2 >/dev/null
+settle
+# Home: the menu bar by Alt, each information window it opens, closed with Alt+F4 (openbox's) or
+# Enter on "OK"; then "Avançar".
+keys alt
+keys Return
+keys alt+F4
+keys alt
+keys Right Return
+keys Return
+keys alt
+keys Right Right Return
+keys alt+F4
+keys Return
+windows_titled '^S.*lidos$' >/dev/null
+settle
+# Solids: the spherical cap with D 6 and H 3, Enter from field to field and on "Calcular";
+# then the results read again on coming back to the button, and by Orca's "where am I".
+keys 6 Return 3 Return
+keys Return
+keys shift+Tab
+keys Tab
+keys KP_Enter
+# A refused computation: the page emptied with "Limpar", then "Calcular"; the message closed.
+keys Tab Return
+keys shift+Tab Return
+keys Return
+settle
+
+kill "$program_pid" 2>/dev/null
+wait "$program_pid" 2>/dev/null
+program_pid=
+settle 1
+stop_processes
+
+# Each spoken line, its continuation lines joined to it.
+spoken=$(/usr/bin/python3 - "$debug_file" <<'PYTHON'
+import re
+import sys
+
+log = open(sys.argv[1], encoding="utf-8", errors="replace").read()
+for said in re.finditer(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?\{", log, re.S):
+    print(re.sub(r"\n *", " ", said.group(1)))
+PYTHON
+)
+if [[ -n "$keep" ]]; then
+    mkdir -p "$keep"
+    cp "$debug_file" "$keep/orca.log"
+    echo "$spoken" >"$keep/spoken.txt"
+fi
+
+# What Orca must say, in this order, with anything between (a line may end in a wildcard).
+expected=(
+    "Quorvane quadro."
+    "Avançar botão de apertar."
+    "Quorvane diálogo *"
+    "Avançar botão de apertar."
+    "Requisitos para Instalação."
+    "Requisitos para instalação diálogo REQUISITOS NECESSÁRIOS: * 7) Outlook Express."
+    "Quorvane diálogo *"
+    "Versão."
+    "Quorvane diálogo Direitos Autorais Reservados a: *"
+    "OK botão de apertar."
+    "Quorvane diálogo *"
+    "Licença de Uso."
+    "Licença de Uso diálogo."
+    "apenas leitura texto."
+    "*CONTRATO DE LICENÇA DE USO DO PROGRAMA \"SÓLIDOS\"*"
+    "Quorvane diálogo *"
+    "Avançar botão de apertar."
+    "Sólidos quadro*"
+    "Calota Esférica painel."
+    "Dimensão D: texto."
+    "Dimensão H: texto."
+    "Calcular botão de apertar."
+    "notificação Volume: 56,549. Área Superficial Total: 84,823."
+    "Calcular botão de apertar."
+    "Volume: 56,549. Área Superficial Total: 84,823."
+    "Calcular botão de apertar Volume: 56,549. Área Superficial Total: 84,823."
+    "Limpar botão de apertar."
+    "Calcular botão de apertar."
+    "alerta Solidos."
+    # The message breaks its line with a carriage return.
+    "Atenção !!!! ?Campo de Preenchimento Obrigatório."
+    "OK botão de apertar."
+    "Sólidos quadro*"
+    "Calota Esférica painel."
+    "Dimensão D: texto."
+)
+next=0
+while IFS= read -r line && ((next < ${#expected[@]})); do
+    # shellcheck disable=SC2053 # the expected line is a pattern
+    [[ "$line" == ${expected[next]} ]] && ((++next))
+done <<<"$spoken"
+report() {
+    echo "Orca said:"
+    sed 's/^/    /' <<<"$spoken"
+}
+if ((next < ${#expected[@]})); then
+    report
+    after="the start"
+    ((next > 0)) && after="\"${expected[next - 1]}\""
+    fail "Orca did not say \"${expected[next]}\" after $after"
+fi
+# The loading bar is a handful of percentages at most, not one for each of its steps.
+percentages=$(grep -c "porcento" <<<"$spoken")
+if ((percentages > 5)); then
+    report
+    fail "Orca read $percentages percentages of the loading bar"
+fi
+report
+echo "PASS"
