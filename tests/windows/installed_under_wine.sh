@@ -60,6 +60,9 @@ first_input_field() {
     rm -f "$shots/locate.miff"
 }
 
+# The per-user programs folder, which Windows 10 and 11 have and other programs share: the
+# uninstaller leaves it, as it should; a new Wine prefix has it only once something is installed.
+mkdir -p "$(dirname "$(dirname "$folder")")"
 before=$(prefix_files)
 start_size=$(primary_size)
 
