@@ -11,6 +11,7 @@
 #include "Services.h"
 #include "TerminationSignals.h"
 #include "UFuncao.h"
+#include "Widgets.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
     // The program ends when the intro window or the home window closes, not with the last
     // window on the screen.
     QApplication::setQuitOnLastWindowClosed(false);
+    forms::KeepScreenReadersCurrent();
 
     forms::MessageBoxDialogs dialogs;
     const std::unique_ptr<platform::DisplayModes> display = platform::CreateSystemDisplayModes();

@@ -124,6 +124,8 @@ QToolButton* ToolButton(QToolBar* bar, const char* name, const char* icon, const
     button->setIconSize(QSize(16, 16));
     button->setFixedSize(23, 22);
     button->setToolTip(hint);
+    // It shows an icon only: a screen reader names it by its hint, as a sighted user reads it.
+    button->setAccessibleName(hint);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
@@ -219,6 +221,9 @@ TFormVolume::TFormVolume(Services& services, QWidget* parent)
     Separator(toolBar, "ToolButton5");
     QToolButton* help =
         ToolButton(toolBar, "ToolButton6", "icons/help", QStringLiteral("Como Utilizar"));
+    // The toolbar never takes the focus; F1 opens the help from the keyboard, and a screen
+    // reader tells the key with the button.
+    help->setShortcut(QKeySequence::HelpContents);
     toolBar->addWidget(help);
     Dialogs& dialogs = services_.dialogs;
     ConnectGuarded(dialogs, exit, &QToolButton::clicked, this, &TFormVolume::ToolButton2Click);

@@ -237,6 +237,43 @@ void SetAccessibleRole(QWidget* widget, QAccessible::Role role) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
+namespace {
+
+QAccessible::UpdateHandler updateBeforeUs = nullptr;
+void TellWhatShows(QAccessibleEvent* event);
+
+void Forward(QAccessibleEvent* event) {
+    QAccessible::installUpdateHandler(updateBeforeUs);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(TellWhatShows);
+}
+
+void TellWhatShows(QAccessibleEvent* event) {
+    auto* widget = qobject_cast<QWidget*>(event->object());
+    if (!widget) return Forward(event);
+    if (!widget->window()->windowHandle()) return;
+#ifndef Q_OS_WIN
+    // A widget shown on its own is told as gone and made anew, so that AT-SPI's clients read
+    // its state afresh; Qt's bridge on Windows is not the one that leaves "visible" out.
+    if (event->type() == QAccessible::ObjectShow && !widget->isWindow() &&
+        widget->testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+        QAccessibleEvent gone(widget, QAccessible::ObjectDestroyed);
+        Forward(&gone);
+        QAccessible::deleteAccessibleInterface(
+            QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget)));
+        QAccessibleEvent made(widget, QAccessible::ObjectCreated);
+        Forward(&made);
+    }
+#endif
+    Forward(event);
+}
+
+}  // namespace
+
+void KeepScreenReadersCurrent() {
+    updateBeforeUs = QAccessible::installUpdateHandler(TellWhatShows);
+}
+
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Announcer"));
     SetAccessibleRole(this, QAccessible::Notification);

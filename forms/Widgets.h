@@ -67,6 +67,15 @@ QWidget* Picture(const QString& artwork, const QString& name, QWidget* parent,
 // meta-object of its own (Q_OBJECT). Set as the widget is built.
 void SetAccessibleRole(QWidget* widget, QAccessible::Role role);
 
+// Keeps what screen readers know of the widgets true to the screen; installed once, before the
+// windows are built. Qt tells a screen reader that a widget is showing, but never that it is
+// visible, and Orca and AT-SPI keep the state they first read: a widget read while hidden stayed
+// "not visible" after it came up, and left out of Orca's review of the window. So a window's
+// widgets tell nothing before the window is made (no screen reader can reach them yet), and a
+// widget that comes up on its own, as a page of the solids window does, is made anew for them,
+// to be read afresh.
+void KeepScreenReadersCurrent();
+
 // Tells a screen reader a message, without changing what the window shows or where the focus
 // is. Qt 6.4 has no call for this, and Orca cannot read the events Qt sends when the focused
 // control's description or name changes; a notification that comes up, Orca speaks at once. So

@@ -1,7 +1,8 @@
 #!/bin/bash
 # What Orca says, walking the real program by the keyboard alone: from the intro window through
 # the home window and the three information windows of its menu bar to a computation on the
-# spherical cap, then a refused one; the spoken lines are checked in order. Everything runs in
+# spherical cap, its results and formulas read again in Orca's flat review, a refused
+# computation, and the help window by F1; the spoken lines are checked in order. Everything runs in
 # a session of its own: a D-Bus session bus with the AT-SPI bus it starts, Xvfb (x_server.sh),
 # openbox, Orca with a debug file and the program, all stopped by their PIDs at the end. Orca
 # has no synthesiser here: what it would say is the "SPEECH OUTPUT" lines of its debug file.
@@ -137,15 +138,28 @@ windows_titled '^S.*lidos$' >/dev/null
 settle
 # Solids: the spherical cap with D 6 and H 3, Enter from field to field and on "Calcular";
 # then the results read again on coming back to the button, and by Orca's "where am I".
-keys 6 Return 3 Return
+keys 6 Return
+keys 3 Return
 keys Return
 keys shift+Tab
 keys Tab
 keys KP_Enter
+# Orca's flat review, from the button: up to the results and their labels, then down past the
+# buttons to the formulas with the numbers put in; then out of it.
+keys KP_Home
+keys KP_Home
+keys KP_Page_Up
+keys KP_Page_Up
+keys KP_Page_Up
+keys KP_Page_Up
+keys KP_Subtract
 # A refused computation: the page emptied with "Limpar", then "Calcular"; the message closed.
 keys Tab Return
 keys shift+Tab Return
 keys Return
+# The help window by F1, closed with Alt+F4.
+keys F1
+keys alt+F4
 settle
 
 kill "$program_pid" 2>/dev/null
@@ -160,7 +174,7 @@ import re
 import sys
 
 log = open(sys.argv[1], encoding="utf-8", errors="replace").read()
-for said in re.finditer(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?\{", log, re.S):
+for said in re.finditer(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?\[?\{", log, re.S):
     print(re.sub(r"\n *", " ", said.group(1)))
 PYTHON
 )
@@ -198,12 +212,22 @@ expected=(
     "Calcular botão de apertar."
     "Volume: 56,549. Área Superficial Total: 84,823."
     "Calcular botão de apertar Volume: 56,549. Área Superficial Total: 84,823."
+    "56,549 84,823"
+    "Volume: Área Superficial Total:"
+    "Calcular Limpar"
+    "V = π · 3² · (6/2 − 3/3) = 56,549"
+    "S = π · 3 · (6 − 3) + π · 6 · 3 = 84,823"
+    "Deixando revisão plana."
     "Limpar botão de apertar."
     "Calcular botão de apertar."
     "alerta Solidos."
     # The message breaks its line with a carriage return.
     "Atenção !!!! ?Campo de Preenchimento Obrigatório."
     "OK botão de apertar."
+    "Sólidos quadro*"
+    "Calota Esférica painel."
+    "Dimensão D: texto."
+    "Como Utilizar diálogo PARA CALCULAR: a) Selecione a aba da figura desejada; *"
     "Sólidos quadro*"
     "Calota Esférica painel."
     "Dimensão D: texto."

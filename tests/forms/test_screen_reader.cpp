@@ -13,6 +13,7 @@
 #include "Fakes.h"
 #include "UEntrada.h"
 #include "UVolume.h"
+#include "Widgets.h"
 
 using calc::SolidKind;
 
@@ -58,6 +59,7 @@ private slots:
         first.show();
         QVERIFY(QTest::qWaitForWindowExposed(&first));
         QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 5000);
+        forms::KeepScreenReadersCurrent();
     }
 
     // After "Calcular" the focus stays on the button; the results reach a screen reader as a

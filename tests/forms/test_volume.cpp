@@ -500,7 +500,13 @@ private slots:
         QCOMPARE(cube.inputs[0]->text(), pasted);
     }
 
+    void helpWindowIsModalAndLeavesThePageAsItWas_data() {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("help button clicked") << false;
+        QTest::newRow("F1") << true;
+    }
     void helpWindowIsModalAndLeavesThePageAsItWas() {
+        QFETCH(bool, byKey);
         const SolidPage& cone = page(SolidKind::Cone);
         typeInputs(SolidKind::Cone, {"6", "4"});
         QTest::keyClick(cone.calcular, Qt::Key_Return);
@@ -510,9 +516,12 @@ private slots:
             caption = help->windowTitle();
             solidsBlocked = !window->isEnabled() || QApplication::activeModalWidget() == help;
         });
-        QTest::mouseClick(window->findChild<QToolButton*>(QStringLiteral("ToolButton6")),
-                          Qt::LeftButton);
-        QCOMPARE(caption, QStringLiteral("Como Utilizar"));
+        if (byKey)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        else
+            QTest::mouseClick(window->findChild<QToolButton*>(QStringLiteral("ToolButton6")),
+                              Qt::LeftButton);
+        QTRY_COMPARE(caption, QStringLiteral("Como Utilizar"));
         QVERIFY(solidsBlocked);
         QCOMPARE(cone.volume->text(), QStringLiteral("37,699"));
         QCOMPARE(cone.inputs[1]->text(), QStringLiteral("4"));
