@@ -160,6 +160,10 @@ keys Return
 # The help window by F1, closed with Alt+F4.
 keys F1
 keys alt+F4
+# The next page, read in flat review too: the fields' labels above the first field.
+keys ctrl+Tab
+keys KP_Home
+keys KP_Subtract
 settle
 
 kill "$program_pid" 2>/dev/null
@@ -231,6 +235,10 @@ expected=(
     "Sólidos quadro*"
     "Calota Esférica painel."
     "Dimensão D: texto."
+    "Cilindro painel."
+    "Dimensão D: texto."
+    "Dimensão D: Dimensão H:"
+    "Deixando revisão plana."
 )
 next=0
 while IFS= read -r line && ((next < ${#expected[@]})); do
