@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QStackedWidget>
 #ifdef SOLIDOS_SVG_ARTWORK
 #include <QSvgRenderer>
 #include <QSvgWidget>
@@ -253,10 +254,11 @@ void TellWhatShows(QAccessibleEvent* event) {
     if (!widget) return Forward(event);
     if (!widget->window()->windowHandle()) return;
 #ifndef Q_OS_WIN
-    // A widget shown on its own is told as gone and made anew, so that AT-SPI's clients read
-    // its state afresh; Qt's bridge on Windows is not the one that leaves "visible" out.
+    // A page that comes up is told as gone and made anew, so that AT-SPI's clients read its
+    // state afresh; Qt's bridge on Windows is not the one that leaves "visible" out.
     if (event->type() == QAccessible::ObjectShow && !widget->isWindow() &&
-        widget->testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+        widget->testAttribute(Qt::WA_WState_ExplicitShowHide) &&
+        qobject_cast<QStackedWidget*>(widget->parentWidget())) {
         QAccessibleEvent gone(widget, QAccessible::ObjectDestroyed);
         Forward(&gone);
         QAccessible::deleteAccessibleInterface(

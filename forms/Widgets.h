@@ -70,10 +70,10 @@ void SetAccessibleRole(QWidget* widget, QAccessible::Role role);
 // Keeps what screen readers know of the widgets true to the screen; installed once, before the
 // windows are built. Qt tells a screen reader that a widget is showing, but never that it is
 // visible, and Orca and AT-SPI keep the state they first read: a widget read while hidden stayed
-// "not visible" after it came up, and left out of Orca's review of the window. So a window's
+// "not visible" after it came up, and was left out of Orca's review of the window. So a window's
 // widgets tell nothing before the window is made (no screen reader can reach them yet), and a
-// widget that comes up on its own, as a page of the solids window does, is made anew for them,
-// to be read afresh.
+// page of a stack (the solids window's pages, which a screen reader reaches hidden) is made
+// anew for them as it comes up, to be read afresh.
 void KeepScreenReadersCurrent();
 
 // Tells a screen reader a message, without changing what the window shows or where the focus

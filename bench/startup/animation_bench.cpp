@@ -14,6 +14,7 @@
 
 #include "QuietServices.h"
 #include "UEntrada.h"
+#include "Widgets.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ bool WaitUntilExposed(QWidget& window) {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    forms::KeepScreenReadersCurrent();
     const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
 
     tools::QuietServices quiet;

@@ -108,7 +108,8 @@ windows_titled() {
     fail "no window $title came up"
 }
 
-# Orca is given time to take in what the last keys did.
+# Orca is given time to take in what the last keys did: keys whose result must be heard are sent
+# one call each, since a busy Orca skips a focus that has already moved on.
 settle() { sleep "${1:-2}"; }
 keys() {
     xdotool key --delay 150 "$@"
@@ -128,10 +129,12 @@ keys alt
 keys Return
 keys alt+F4
 keys alt
-keys Right Return
+keys Right
+keys Return
 keys Return
 keys alt
-keys Right Right Return
+keys Right Right
+keys Return
 keys alt+F4
 keys Return
 windows_titled '^S.*lidos$' >/dev/null
@@ -154,8 +157,10 @@ keys KP_Page_Up
 keys KP_Page_Up
 keys KP_Subtract
 # A refused computation: the page emptied with "Limpar", then "Calcular"; the message closed.
-keys Tab Return
-keys shift+Tab Return
+keys Tab
+keys Return
+keys shift+Tab
+keys Return
 keys Return
 # The help window by F1, closed with Alt+F4.
 keys F1
