@@ -22,6 +22,7 @@ runs=${3:-7}
 [[ -x $animation ]] || { echo "missing $animation: build it first" >&2; exit 1; }
 
 source "$here/../../tests/platform/x_server.sh"
+source "$here/../../tests/forms/atspi_bus.sh"
 client_pid=
 # A client still busy with what it was sent gets ten seconds to end, then is killed.
 stop() {
@@ -50,23 +51,8 @@ accessibility() {
     fail "the session's AT-SPI bus did not answer"
 }
 
-# The events the session's AT-SPI listeners asked for, from the registry.
-registered_events() {
-  local address
-  address=$(timeout 5 gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
-    --method org.a11y.Bus.GetAddress 2>/dev/null | sed -n "s/^('\(.*\)',)$/\1/p")
-  [[ -n "$address" ]] || return 1
-  timeout 5 gdbus call --address "$address" --dest org.a11y.atspi.Registry \
-    --object-path /org/a11y/atspi/registry \
-    --method org.a11y.atspi.Registry.GetRegisteredEvents 2>/dev/null
-}
-await_listener() {
-  for ((tries = 0; tries < 300; ++tries)); do
-    registered_events | grep -qi "$1" && return 0
-    kill -0 "$client_pid" 2>/dev/null || fail "the client ended"
-    sleep 0.1
-  done
-  fail "no listener for $1 was registered"
+await() {
+  await_listener "$1" "$client_pid" || fail "no listener for $1 was registered"
 }
 
 ways=(off on listener orca)
@@ -88,7 +74,7 @@ run_way() {
       accessibility true
       /usr/bin/python3 "$here/listen_atspi.py" >"$X_SERVER_DIR/listener.out" &
       client_pid=$!
-      await_listener "object:"
+      await "object:"
       time_animations listener
       stop
       ;;
@@ -97,7 +83,7 @@ run_way() {
         SPEECHD_ADDRESS=unix_socket:$X_SERVER_DIR/run/no-speech SPEECHD_CMD=/bin/false \
         orca >"$X_SERVER_DIR/orca.out" 2>&1 &
       client_pid=$!
-      await_listener "window:activate"
+      await "window:activate"
       time_animations orca
       stop
       ;;

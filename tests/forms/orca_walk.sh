@@ -14,18 +14,18 @@ set -uo pipefail
 program=$1
 keep=${2:-}
 source "$(dirname "$0")/../platform/x_server.sh"
-for tool in openbox xdotool xprop orca gdbus; do
+source "$(dirname "$0")/../platform/program_under_test.sh"
+source "$(dirname "$0")/atspi_bus.sh"
+for tool in xdotool orca gdbus; do
     command -v "$tool" >/dev/null ||
-        fail "$tool is missing (Debian packages: openbox xdotool x11-utils orca libglib2.0-bin)"
+        fail "$tool is missing (Debian packages: xdotool orca libglib2.0-bin)"
 done
 [[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] || fail "no session bus: run under dbus-run-session"
 
-program_pid=
 orca_pid=
-wm_pid=
 stop_processes() {
     local pid
-    for pid in "$program_pid" "$orca_pid" "$wm_pid"; do
+    for pid in "$program_pid" "$orca_pid"; do
         [[ -n "$pid" ]] || continue
         kill "$pid" 2>/dev/null
         # Orca writes the rest of its debug file as it shuts down; what does not end in ten
@@ -37,7 +37,7 @@ stop_processes() {
         kill -KILL "$pid" 2>/dev/null
         wait "$pid" 2>/dev/null
     done
-    program_pid= orca_pid= wm_pid=
+    program_pid= orca_pid=
 }
 stop() {
     stop_processes
@@ -47,13 +47,7 @@ stop() {
 start_x_server
 trap stop EXIT
 xrandr --output "$X_OUTPUT" --mode 1024x768 || fail "xrandr --mode 1024x768"
-openbox --sm-disable >"$X_SERVER_DIR/openbox.log" 2>&1 &
-wm_pid=$!
-for ((tries = 0; tries < 100; ++tries)); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox is not managing"
+start_openbox
 
 # A user of its own for Orca's settings, in the session's language, which Orca speaks in too.
 home=$X_SERVER_DIR/home
@@ -69,44 +63,14 @@ debug_file=$X_SERVER_DIR/orca.log
 orca --debug-file "$debug_file" >"$X_SERVER_DIR/orca.out" 2>&1 &
 orca_pid=$!
 
-# The accessibility bus of this session, and the events its listeners asked for.
-registered_events() {
-    local address
-    address=$(timeout 5 gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
-        --method org.a11y.Bus.GetAddress 2>/dev/null | sed -n "s/^('\(.*\)',)$/\1/p")
-    [[ -n "$address" ]] || return 1
-    timeout 5 gdbus call --address "$address" --dest org.a11y.atspi.Registry \
-        --object-path /org/a11y/atspi/registry \
-        --method org.a11y.atspi.Registry.GetRegisteredEvents 2>/dev/null
-}
-for ((tries = 0; tries < 300; ++tries)); do
-    registered_events | grep -qi "window:activate" && break
-    kill -0 "$orca_pid" 2>/dev/null || fail "Orca ended: $(tail -n 20 "$X_SERVER_DIR/orca.out")"
-    sleep 0.1
-done
-if ! registered_events | grep -qi "window:activate"; then
+if ! await_listener window:activate "$orca_pid"; then
     [[ -n "$keep" ]] && mkdir -p "$keep" && cp "$debug_file" "$X_SERVER_DIR/orca.out" "$keep/"
-    fail "Orca listens to no window events: $(registered_events)"
+    fail "Orca listens to no window events: $(registered_events) $(tail -n 20 "$X_SERVER_DIR/orca.out")"
 fi
 
 export QT_QPA_PLATFORM=xcb
 "$program" >"$X_SERVER_DIR/program.log" 2>&1 &
 program_pid=$!
-
-# The visible windows whose title matches $1, waited for until there are ${2:-1} of them.
-windows_titled() {
-    local title=$1 count=${2:-1} tries found
-    for ((tries = 0; tries < 200; ++tries)); do
-        found=$(xdotool search --onlyvisible --name "$title" 2>/dev/null)
-        if (($(grep -c . <<<"$found") >= count)); then
-            echo "$found"
-            return 0
-        fi
-        kill -0 "$program_pid" 2>/dev/null || fail "the program ended while waiting for $title"
-        sleep 0.1
-    done
-    fail "no window $title came up"
-}
 
 # Orca is given time to take in what the last keys did: keys whose result must be heard are sent
 # one call each, since a busy Orca skips a focus that has already moved on.
@@ -116,12 +80,12 @@ keys() {
     settle
 }
 
-intro=$(windows_titled '^Quorvane$')
+intro=$(windows_titled Quorvane)
 timeout 10 xdotool windowactivate --sync "$intro" || fail "cannot activate the intro window"
 settle
 # Intro: "Avançar" plays the animation and brings up the home window.
 keys Return
-windows_titled '^Quorvane$' 2 >/dev/null
+windows_titled Quorvane 2 >/dev/null
 settle
 # Home: the menu bar by Alt, each information window it opens, closed with Alt+F4 (openbox's) or
 # Enter on "OK"; then "Avançar".
@@ -137,7 +101,7 @@ keys Right Right
 keys Return
 keys alt+F4
 keys Return
-windows_titled '^S.*lidos$' >/dev/null
+windows_titled 'S.*lidos' >/dev/null
 settle
 # Solids: the spherical cap with D 6 and H 3, Enter from field to field and on "Calcular";
 # then the results read again on coming back to the button, and by Orca's "where am I".

@@ -15,19 +15,6 @@ intro() {
     window=$(xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Quorvane": ("Solidos" "Solidos").*/\1/p')
     [[ -n "$window" ]] && xwininfo -id "$window"
 }
-field() { sed -n "s/^ *$1: *\([-0-9]*\)$/\1/p" <<<"$box"; }
-# Its centre within the title bar's height of the screen's centre; weston tells Xwayland where
-# it put a window shortly after showing it, so this is asked for a while.
-centred() {
-    local x y w h
-    box=$(intro)
-    x=$(field 'Absolute upper-left X') y=$(field 'Absolute upper-left Y')
-    w=$(field Width) h=$(field Height)
-    [[ -n "$x" && -n "$y" && -n "$w" && -n "$h" ]] || return 1
-    placement="${w}x${h} at $x,$y"
-    local dx=$((x + w / 2 - width / 2)) dy=$((y + h / 2 - height / 2))
-    ((dx * dx <= 40 * 40 && dy * dy <= 40 * 40))
-}
 
 placements=()
 for ((start = 1; start <= starts; ++start)); do
@@ -39,11 +26,11 @@ for ((start = 1; start <= starts; ++start)); do
     program_pid=$!
     placement=
     for ((tries = 0; tries < 50; ++tries)); do
-        centred && break
+        centred intro && break
         kill -0 "$program_pid" 2>/dev/null || fail "start $start: the program ended: $(tail -n 20 "$log")"
         sleep 0.1
     done
-    centred || fail "start $start: the intro window is not centred: ${placement:-not shown} on ${width}x${height}"
+    centred intro || fail "start $start: the intro window is not centred: ${placement:-not shown} on ${width}x${height}"
     placements+=("$placement")
     stop_program
     stop_weston

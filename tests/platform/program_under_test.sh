@@ -10,10 +10,11 @@ stop_program() {
     program_pid=
 }
 
-# The visible windows titled exactly $1, waited for until there are ${2:-1} of them.
+# The visible windows whose whole title matches $1 (a regular expression), waited for until
+# there are ${2:-1} of them, for up to twenty seconds.
 windows_titled() {
     local title=$1 count=${2:-1} tries found
-    for ((tries = 0; tries < 100; ++tries)); do
+    for ((tries = 0; tries < 200; ++tries)); do
         found=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null)
         if (($(grep -c . <<<"$found") >= count)); then
             echo "$found"

@@ -45,27 +45,15 @@ done
 box=$(question)
 [[ -n "$box" ]] || fail "no question came up"
 
-# The box's centre within the title bar's height of the screen's centre, where weston puts a
-# window that it was not told where to put at the top left. Weston tells Xwayland where it put
-# a window shortly after mapping it: asked until then.
-field() { sed -n "s/^ *$1: *\([-0-9]*\)$/\1/p" <<<"$box"; }
-centred() {
-    local x y w h
-    box=$(question)
-    x=$(field 'Absolute upper-left X') y=$(field 'Absolute upper-left Y')
-    w=$(field Width) h=$(field Height)
-    [[ -n "$x" && -n "$y" && -n "$w" && -n "$h" ]] || return 1
-    placement="${w}x${h} at $x,$y"
-    local dx=$((x + w / 2 - width / 2)) dy=$((y + h / 2 - height / 2))
-    ((dx * dx <= 40 * 40 && dy * dy <= 40 * 40))
-}
+# Through Xwayland the box is centred, where weston puts a window it was not told where to put
+# at the top left.
 if [[ "$way" == xwayland ]]; then
     placement=
     for ((tries = 0; tries < 30; ++tries)); do
-        centred && break
+        centred question && break
         sleep 0.1
     done
-    centred || fail "the question is not centred: $placement on ${width}x${height}"
+    centred question || fail "the question is not centred: $placement on ${width}x${height}"
 fi
 
 # Weston gives the keys to the question once it has activated it: Enter until the program ends.

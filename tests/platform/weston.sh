@@ -84,3 +84,19 @@ use_platform() {
     *) fail "unknown way: $1" ;;
     esac
 }
+
+# Whether the window that the command $1 describes (xwininfo's output; nothing while it is not
+# mapped) has its centre within a title bar's height of the centre of the $width x $height
+# screen. Weston tells Xwayland where it put a window shortly after showing it, so the callers
+# ask for a while. Sets `placement` to the window's size and place.
+centred() {
+    local box x y w h
+    box=$("$1")
+    field() { sed -n "s/^ *$1: *\([-0-9]*\)$/\1/p" <<<"$box"; }
+    x=$(field 'Absolute upper-left X') y=$(field 'Absolute upper-left Y')
+    w=$(field Width) h=$(field Height)
+    [[ -n "$x" && -n "$y" && -n "$w" && -n "$h" ]] || return 1
+    placement="${w}x${h} at $x,$y"
+    local dx=$((x + w / 2 - width / 2)) dy=$((y + h / 2 - height / 2))
+    ((dx * dx <= 40 * 40 && dy * dy <= 40 * 40))
+}

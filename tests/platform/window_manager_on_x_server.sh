@@ -8,49 +8,18 @@
 set -uo pipefail
 program=$1
 source "$(dirname "$0")/x_server.sh"
-for tool in openbox xdotool xprop import compare; do
+for tool in xdotool xprop import compare; do
     command -v "$tool" >/dev/null ||
-        fail "$tool is missing (Debian packages: openbox xdotool x11-utils imagemagick)"
+        fail "$tool is missing (Debian packages: xdotool x11-utils imagemagick)"
 done
 
-program_pid=
-wm_pid=
-stop() {
-    local pid
-    for pid in "$program_pid" "$wm_pid"; do
-        [[ -n "$pid" ]] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-    done
-    program_pid= wm_pid=
-    stop_x_server
-}
+source "$(dirname "$0")/program_under_test.sh"
 
 start_x_server
-trap stop EXIT
+trap 'stop_program; stop_x_server' EXIT
 xrandr --output "$X_OUTPUT" --mode 1024x768 || fail "xrandr --mode 1024x768"
-openbox --sm-disable >"$X_SERVER_DIR/openbox.log" 2>&1 &
-wm_pid=$!
-for ((tries = 0; tries < 100; ++tries)); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    kill -0 "$wm_pid" 2>/dev/null || fail "openbox did not start: $(cat "$X_SERVER_DIR/openbox.log")"
-    sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox is not managing"
+start_openbox
 export QT_QPA_PLATFORM=xcb LC_ALL=pt_BR.UTF-8
-
-# The visible windows whose title matches $1, waited for until there are ${2:-1} of them.
-windows_titled() {
-    local title=$1 count=${2:-1} tries found
-    for ((tries = 0; tries < 100; ++tries)); do
-        found=$(xdotool search --onlyvisible --name "$title" 2>/dev/null)
-        if (($(grep -c . <<<"$found") >= count)); then
-            echo "$found"
-            return 0
-        fi
-        kill -0 "$program_pid" 2>/dev/null || fail "the program ended while waiting for $title"
-        sleep 0.1
-    done
-    fail "no window $title came up"
-}
 
 # Waits up to ten seconds for the command to succeed.
 eventually() {
@@ -68,16 +37,16 @@ shown_and_active() { ! hidden "$1" && [[ "$(xdotool getactivewindow)" == "$1" ]]
 "$program" >"$X_SERVER_DIR/program.log" 2>&1 &
 program_pid=$!
 
-intro=$(windows_titled '^Quorvane$')
+intro=$(windows_titled Quorvane)
 xdotool windowactivate --sync "$intro" || fail "cannot activate the intro window"
 xdotool key KP_Enter
 home=
-for window in $(windows_titled '^Quorvane$' 2); do [[ "$window" != "$intro" ]] && home=$window; done
+for window in $(windows_titled Quorvane 2); do [[ "$window" != "$intro" ]] && home=$window; done
 [[ -n "$home" ]] || fail "keypad Enter on the intro window's \"Avançar\" showed no home window"
 
 eventually shown_and_active "$home" || fail "the home window is not active"
 xdotool key Return
-solids=$(windows_titled '^S.*lidos$')
+solids=$(windows_titled 'S.*lidos')
 eventually shown_and_active "$solids" || fail "the solids window is not active"
 # The cone page, with a text in its first input.
 xdotool key ctrl+Tab ctrl+Tab

@@ -6,6 +6,7 @@
 
 X_SERVER_PID=
 X_SERVER_DIR=
+WINDOW_MANAGER_PID=
 
 fail() {
     echo "FAIL: $*" >&2
@@ -13,6 +14,11 @@ fail() {
 }
 
 stop_x_server() {
+    if [[ -n "$WINDOW_MANAGER_PID" ]]; then
+        kill "$WINDOW_MANAGER_PID" 2>/dev/null || true
+        wait "$WINDOW_MANAGER_PID" 2>/dev/null || true
+        WINDOW_MANAGER_PID=
+    fi
     if [[ -n "$X_SERVER_PID" ]]; then
         kill "$X_SERVER_PID" 2>/dev/null || true
         wait "$X_SERVER_PID" 2>/dev/null || true
@@ -83,6 +89,24 @@ start_x_server() {
     add_mode 1280 768
     add_mode 1024 600
     xrandr --output "$X_OUTPUT" --primary || fail "xrandr --primary"
+}
+
+# openbox managing the X server's windows, stopped with the server.
+# Debian packages: openbox, x11-utils (xprop).
+start_openbox() {
+    local tool tries
+    for tool in openbox xprop; do
+        command -v "$tool" >/dev/null || fail "$tool is missing (Debian packages: openbox x11-utils)"
+    done
+    openbox --sm-disable >"$X_SERVER_DIR/openbox.log" 2>&1 &
+    WINDOW_MANAGER_PID=$!
+    for ((tries = 0; tries < 100; ++tries)); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        kill -0 "$WINDOW_MANAGER_PID" 2>/dev/null ||
+            fail "openbox did not start: $(cat "$X_SERVER_DIR/openbox.log")"
+        sleep 0.1
+    done
+    fail "openbox is not managing"
 }
 
 # Xvfb at 1280x1024 without the RandR extension.
