@@ -34,12 +34,28 @@ QString ReadOverAtSpi(const QStringList& nameAndRole) {
     return QString::fromUtf8(reader.readAllStandardOutput());
 }
 
-// The values the loading bar tells accessibility tools, caught in place of the bridge to the bus.
-QList<int> toldValues;
-const QObject* watchedBar = nullptr;
-void CatchValueChanges(QAccessibleEvent* event) {
-    if (event->type() == QAccessible::ValueChanged && event->object() == watchedBar)
-        toldValues.append(static_cast<QAccessibleValueChangeEvent*>(event)->value().toInt());
+// What the windows tell accessibility tools, recorded on its way to the bridge to the bus.
+struct Told {
+    QAccessible::Event type;
+    const QObject* object;
+    QVariant value;  // of a value change
+};
+QList<Told> told;
+void RecordAndPassOn(QAccessibleEvent* event) {
+    QVariant value;
+    if (event->type() == QAccessible::ValueChanged)
+        value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
+    told.append({event->type(), event->object(), value});
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(RecordAndPassOn);
+}
+
+QList<QAccessible::Event> ToldOf(const QObject* object) {
+    QList<QAccessible::Event> events;
+    for (const Told& event : std::as_const(told))
+        if (event.object == object) events.append(event.type);
+    return events;
 }
 
 void ShowPage(forms::TFormVolume& window, SolidKind kind) {
@@ -59,7 +75,33 @@ private slots:
         first.show();
         QVERIFY(QTest::qWaitForWindowExposed(&first));
         QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 5000);
+        QAccessible::installUpdateHandler(RecordAndPassOn);
         forms::KeepScreenReadersCurrent();
+    }
+
+    // A window built hidden tells nothing of its widgets before it is made; a page that comes
+    // up is told as gone and made anew before it shows, so that a screen reader that read it
+    // hidden reads it afresh.
+    void hiddenWidgetsReadAfresh() {
+        FakeServices fakes;
+        told.clear();
+        forms::TFormVolume window(fakes.services);
+        QCOMPARE(told.size(), 0);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(!told.isEmpty());
+
+        QWidget* cone = window.findChild<QWidget*>(QStringLiteral("TabSheet4"));
+        const auto idOf = [](QWidget* widget) {
+            return QAccessible::uniqueId(QAccessible::queryAccessibleInterface(widget));
+        };
+        const QAccessible::Id hidden = idOf(cone);
+        told.clear();
+        ShowPage(window, SolidKind::Cone);
+        QCOMPARE(ToldOf(cone),
+                 (QList<QAccessible::Event>{QAccessible::ObjectDestroyed,
+                                            QAccessible::ObjectCreated, QAccessible::ObjectShow}));
+        QVERIFY(idOf(cone) != hidden);
     }
 
     // After "Calcular" the focus stays on the button; the results reach a screen reader as a
@@ -91,13 +133,14 @@ private slots:
         forms::TFormEntrada intro(fakes.services);
         intro.show();
         QVERIFY(QTest::qWaitForWindowExposed(&intro));
-        watchedBar = intro.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
-        toldValues.clear();
-        const QAccessible::UpdateHandler bridge =
-            QAccessible::installUpdateHandler(CatchValueChanges);
+        const auto* bar = intro.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
+        told.clear();
         intro.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
-        QAccessible::installUpdateHandler(bridge);
-        QCOMPARE(toldValues, (QList<int>{0, 1250, 2500, 3750, 5000}));
+        QList<int> values;
+        for (const Told& event : std::as_const(told))
+            if (event.type == QAccessible::ValueChanged && event.object == bar)
+                values.append(event.value.toInt());
+        QCOMPARE(values, (QList<int>{0, 1250, 2500, 3750, 5000}));
     }
 
     void formulasWithNameAndNumbers() {
