@@ -256,8 +256,7 @@ void TellWhatShows(QAccessibleEvent* event) {
 #ifndef Q_OS_WIN
     // A page that comes up is told as gone and made anew, so that AT-SPI's clients read its
     // state afresh; Qt's bridge on Windows is not the one that leaves "visible" out.
-    if (event->type() == QAccessible::ObjectShow && !widget->isWindow() &&
-        widget->testAttribute(Qt::WA_WState_ExplicitShowHide) &&
+    if (event->type() == QAccessible::ObjectShow &&
         qobject_cast<QStackedWidget*>(widget->parentWidget())) {
         QAccessibleEvent gone(widget, QAccessible::ObjectDestroyed);
         Forward(&gone);

@@ -2,10 +2,11 @@
 # What Orca says, walking the real program by the keyboard alone: from the intro window through
 # the home window and the three information windows of its menu bar to a computation on the
 # spherical cap, its results and formulas read again in Orca's flat review, a refused
-# computation, and the help window by F1; the spoken lines are checked in order. Everything runs in
-# a session of its own: a D-Bus session bus with the AT-SPI bus it starts, Xvfb (x_server.sh),
-# openbox, Orca with a debug file and the program, all stopped by their PIDs at the end. Orca
-# has no synthesiser here: what it would say is the "SPEECH OUTPUT" lines of its debug file.
+# computation, the help window by F1, and the next page in flat review; the spoken lines are
+# checked in order. Everything runs in a session of its own: a D-Bus session bus with the AT-SPI
+# bus it starts, Xvfb (x_server.sh), openbox, Orca with a debug file and the program, all stopped
+# by their PIDs at the end. Orca has no synthesiser here: what it would say is the "SPEECH
+# OUTPUT" lines of its debug file.
 #   dbus-run-session -- orca_walk.sh PROGRAM [KEEP_DIR]
 # KEEP_DIR, if given, receives Orca's debug file (orca.log) and the spoken lines (spoken.txt).
 # Debian packages: those of x_server.sh, dbus-daemon, at-spi2-core, libglib2.0-bin (gdbus),
