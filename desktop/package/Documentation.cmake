@@ -1,6 +1,6 @@
 # What Debian asks of a package's documentation: the copyright in the machine-readable format,
-# the Debian changelog and a manual page for the executable (Portuguese and English), each
-# compressed with gzip -9n as policy wants. Included by ../CMakeLists.txt.
+# the Debian changelog and a manual page for the executable (Portuguese, Spanish and English),
+# each compressed with gzip -9n as policy wants. Included by ../CMakeLists.txt.
 set(package_dir ${CMAKE_CURRENT_LIST_DIR})
 set(doc_build_dir ${CMAKE_CURRENT_BINARY_DIR}/package)
 set(PACKAGE_VERSION ${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE})
@@ -17,9 +17,10 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_
 configure_file(${package_dir}/changelog ${doc_build_dir}/changelog.Debian @ONLY)
 configure_file(${package_dir}/Solidos.1 ${doc_build_dir}/en/Solidos.1 @ONLY)
 configure_file(${package_dir}/Solidos.pt_BR.1 ${doc_build_dir}/pt_BR/Solidos.1 @ONLY)
+configure_file(${package_dir}/Solidos.es.1 ${doc_build_dir}/es/Solidos.1 @ONLY)
 
 set(compressed)
-foreach(file changelog.Debian en/Solidos.1 pt_BR/Solidos.1)
+foreach(file changelog.Debian en/Solidos.1 pt_BR/Solidos.1 es/Solidos.1)
   add_custom_command(
     OUTPUT ${doc_build_dir}/${file}.gz
     COMMAND sh -c "gzip -9n -c \"$0\" > \"$1\"" ${doc_build_dir}/${file} ${doc_build_dir}/${file}.gz
@@ -33,3 +34,4 @@ install(FILES ${doc_build_dir}/copyright ${doc_build_dir}/changelog.Debian.gz
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/solidos)
 install(FILES ${doc_build_dir}/en/Solidos.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${doc_build_dir}/pt_BR/Solidos.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/pt_BR/man1)
+install(FILES ${doc_build_dir}/es/Solidos.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/es/man1)

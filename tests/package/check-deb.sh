@@ -91,7 +91,7 @@ check "the copyright is in the machine-readable format" \
     "$doc/copyright"
 check "the changelog names this version" \
     grep -q "^solidos ($(field Version)) " <(gzip -dc "$doc/changelog.Debian.gz")
-for page in man/pt_BR/man1 man/man1; do
+for page in man/pt_BR/man1 man/es/man1 man/man1; do
     # man reads the page through groff; warnings would show on stderr.
     check "the manual page $page/Solidos.1 renders without a warning" \
         test -z "$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/$page/Solidos.1.gz" 2>&1 >/dev/null)"
