@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLocale>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -7,15 +8,24 @@
 #include "Dialogs.h"
 #include "DisplayModes.h"
 #include "Program.h"
-#include "QtTranslations.h"
 #include "Services.h"
 #include "TerminationSignals.h"
+#include "Translations.h"
 #include "UFuncao.h"
 #include "Widgets.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    app::InstallQtTranslations(application);
+    // The system's language, unless "--lang pt_BR|es|en" asks for another.
+    QString mistake;
+    const std::optional<app::Language> asked =
+        app::LanguageAskedFor(QCoreApplication::arguments(), &mistake);
+    if (!mistake.isEmpty()) {
+        std::fprintf(stderr, "Solidos: %s\n", qPrintable(mistake));
+        return 2;
+    }
+    app::InstallTranslations(application,
+                             asked.value_or(app::LanguageFor(QLocale::system().uiLanguages())));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.quorvane.Solidos"));
     // The program ends when the intro window or the home window closes, not with the last
     // window on the screen.

@@ -1,10 +1,21 @@
 #include "errors.h"
 
 namespace calc {
+namespace {
 
-ConversionError::ConversionError(const std::string& text)
-    : CalcError("'" + text + "' is not a valid floating point value") {}
+std::string Message(std::string_view pattern, const std::string& argument) {
+    std::string message(pattern);
+    if (const auto at = message.find("%1"); at != std::string::npos)
+        message.replace(at, 2, argument);
+    return message;
+}
 
-OverflowError::OverflowError() : CalcError("Floating point overflow") {}
+}  // namespace
+
+CalcError::CalcError(std::string_view pattern, const std::string& argument)
+    : std::runtime_error(Message(pattern, argument)),
+      pattern_(pattern),
+      argument_(argument),
+      message_(Message(pattern, argument)) {}
 
 }  // namespace calc

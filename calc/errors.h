@@ -3,39 +3,52 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
+
+#include "translatable.h"
 
 namespace calc {
 
-// Base of every failure the window shows in its error display.
+// Base of every failure the window shows in its error display. The message is one of the
+// engine's fixed texts (`pattern`), with "%1" in it standing for `argument` where it has one,
+// so that the windows can show its translation.
 class CalcError : public std::runtime_error {
 public:
-    explicit CalcError(const std::string& message)
-        : std::runtime_error(message), message_(message) {}
+    explicit CalcError(std::string_view pattern, const std::string& argument = {});
 
     // The whole message: it quotes the user's text, which may hold NUL characters, where
     // what() ends.
     const std::string& message() const { return message_; }
+    std::string_view pattern() const { return pattern_; }
+    const std::string& argument() const { return argument_; }
 
 private:
+    std::string_view pattern_;
+    std::string argument_;
     std::string message_;
 };
+
+inline constexpr std::string_view kNotANumberMessage =
+    QT_TRANSLATE_NOOP("calc", "'%1' is not a valid floating point value");
+inline constexpr std::string_view kOverflowMessage =
+    QT_TRANSLATE_NOOP("calc", "Floating point overflow");
 
 // A text that is not a number: "'<text>' is not a valid floating point value".
 class ConversionError : public CalcError {
 public:
-    explicit ConversionError(const std::string& text);
+    explicit ConversionError(const std::string& text) : CalcError(kNotANumberMessage, text) {}
 };
 
 // A number or a result beyond the range of a double: "Floating point overflow".
 class OverflowError : public CalcError {
 public:
-    OverflowError();
+    OverflowError() : CalcError(kOverflowMessage) {}
 };
 
 // A validation failure: the message and the input (0-based, field order) that gets the focus.
 class InputError : public CalcError {
 public:
-    InputError(const std::string& message, int field) : CalcError(message), field_(field) {}
+    InputError(std::string_view message, int field) : CalcError(message), field_(field) {}
     int field() const { return field_; }
 
 private:

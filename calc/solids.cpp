@@ -27,7 +27,8 @@ const SolidInfo& Solid(SolidKind kind) {
 }
 
 std::string InputLabel(char letter) {
-    return std::string("Dimensão ") + letter + ":";
+    std::string label(kInputLabel);
+    return label.replace(label.find("%1"), 2, 1, letter);
 }
 
 std::string FieldName(const SolidInfo& solid, int index) {
@@ -66,7 +67,7 @@ SolidResult ComputeSolidInEngineArithmetic(SolidKind kind, std::span<const std::
     CheckInputCount("ComputeSolid", solid, inputs.size());
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         if (inputs[i].empty()) {
-            throw InputError(std::string(kRequiredMessage), static_cast<int>(i));
+            throw InputError(kRequiredMessage, static_cast<int>(i));
         }
     }
     std::array<Extended, kMostInputs> values{};
@@ -77,7 +78,7 @@ SolidResult ComputeSolidInEngineArithmetic(SolidKind kind, std::span<const std::
     if (const auto& limit = solid.constraint;
         limit && !(values[std::size_t(limit->larger)] / limit->divisor >=
                    values[std::size_t(limit->smaller)])) {
-        throw InputError(std::string(limit->message), limit->larger);
+        throw InputError(limit->message, limit->larger);
     }
 
     const SolidValues results = solid.formulas(Dimensions(values).first(inputs.size()));

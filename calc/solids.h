@@ -13,19 +13,27 @@
 #include "arithmetic_state.h"
 #include "extended.h"
 #include "measure.h"
+#include "translatable.h"
 
 namespace calc {
 
 // In page order.
 enum class SolidKind { CEsfera, Cilindro, Cone, TCone, Cubo, Cunha, Esfera, Par, PiR, PiT, To };
 
-inline constexpr std::string_view kVolumeLabel = "Volume:";
-inline constexpr std::string_view kSurfaceLabel = "Área Superficial Total:";
+// The texts the windows show, in Brazilian Portuguese; QT_TRANSLATE_NOOP marks them for the
+// translations, whose scope is "calc".
+inline constexpr std::string_view kVolumeLabel = QT_TRANSLATE_NOOP("calc", "Volume:");
+inline constexpr std::string_view kSurfaceLabel =
+    QT_TRANSLATE_NOOP("calc", "Área Superficial Total:");
+// An input's label: "%1" stands for its letter.
+inline constexpr std::string_view kInputLabel = QT_TRANSLATE_NOOP("calc", "Dimensão %1:");
 
 inline constexpr std::string_view kRequiredMessage =
-    "Atenção !!!! \rCampo de Preenchimento Obrigatório";
-inline constexpr std::string_view kCapHeightMessage = "Atenção !!!! \rH <= D/2";
-inline constexpr std::string_view kDiameterOrderMessage = "Atenção !!!! \rDimensão D >= Dimensão d";
+    QT_TRANSLATE_NOOP("calc", "Atenção !!!! \rCampo de Preenchimento Obrigatório");
+inline constexpr std::string_view kCapHeightMessage =
+    QT_TRANSLATE_NOOP("calc", "Atenção !!!! \rH <= D/2");
+inline constexpr std::string_view kDiameterOrderMessage =
+    QT_TRANSLATE_NOOP("calc", "Atenção !!!! \rDimensão D >= Dimensão d");
 
 // The nearest extended values to π and its multiples.
 inline constexpr Extended kPi = 3.141592653589793238462643383279502884L;
@@ -94,7 +102,7 @@ inline constexpr std::array kSolids{
     SolidInfo{
         .kind = SolidKind::CEsfera,
         .suffix = "CEsfera",
-        .caption = "Calota Esférica",
+        .caption = QT_TRANSLATE_NOOP("calc", "Calota Esférica"),
         .letters = "DH",
         .sheet = 1,
         .formulas = [](Dimensions in) -> SolidValues {
@@ -106,12 +114,12 @@ inline constexpr std::array kSolids{
         .constraint = Constraint{0, 2, 1, kCapHeightMessage},
         .volumeText = "V = π · H² · (D/2 − H/3)",
         .surfaceText = "S = π · H · (D − H) + π · D · H",
-        .pictureText = "D: diâmetro da esfera; H: altura da calota",
+        .pictureText = QT_TRANSLATE_NOOP("calc", "D: diâmetro da esfera; H: altura da calota"),
     },
     SolidInfo{
         .kind = SolidKind::Cilindro,
         .suffix = "Cilindro",
-        .caption = "Cilindro",
+        .caption = QT_TRANSLATE_NOOP("calc", "Cilindro"),
         .letters = "DH",
         .sheet = 2,
         .formulas = [](Dimensions in) -> SolidValues {
@@ -120,12 +128,12 @@ inline constexpr std::array kSolids{
         },
         .volumeText = "V = π · D² · H / 4",
         .surfaceText = "S = π · D² / 2 + π · D · H",
-        .pictureText = "D: diâmetro da base; H: altura",
+        .pictureText = QT_TRANSLATE_NOOP("calc", "D: diâmetro da base; H: altura"),
     },
     SolidInfo{
         .kind = SolidKind::Cone,
         .suffix = "Cone",
-        .caption = "Cone",
+        .caption = QT_TRANSLATE_NOOP("calc", "Cone"),
         .letters = "DH",
         .sheet = 4,
         .formulas = [](Dimensions in) -> SolidValues {
@@ -137,12 +145,12 @@ inline constexpr std::array kSolids{
         .volumeText = "V = π · D² · H / 12",
         .surfaceText = "S = π · D² / 4 + π · D · s / 2",
         .termsText = "s = √(H² + (D/2)²)",
-        .pictureText = "D: diâmetro da base; H: altura",
+        .pictureText = QT_TRANSLATE_NOOP("calc", "D: diâmetro da base; H: altura"),
     },
     SolidInfo{
         .kind = SolidKind::TCone,
         .suffix = "TCone",
-        .caption = "Tronco de Cone",
+        .caption = QT_TRANSLATE_NOOP("calc", "Tronco de Cone"),
         .letters = "DdH",
         .sheet = 5,
         .formulas = [](Dimensions in) -> SolidValues {
@@ -156,12 +164,13 @@ inline constexpr std::array kSolids{
         .volumeText = "V = π · H · (D² + D · d + d²) / 12",
         .surfaceText = "S = π · d² / 4 + π · D² / 4 + π · (D + d) · s / 2",
         .termsText = "s = √(H² + ((D − d)/2)²)",
-        .pictureText = "D: diâmetro da base maior; d: diâmetro da base menor; H: altura",
+        .pictureText = QT_TRANSLATE_NOOP(
+            "calc", "D: diâmetro da base maior; d: diâmetro da base menor; H: altura"),
     },
     SolidInfo{
         .kind = SolidKind::Cubo,
         .suffix = "Cubo",
-        .caption = "Cubo",
+        .caption = QT_TRANSLATE_NOOP("calc", "Cubo"),
         .letters = "A",
         .sheet = 6,
         .formulas = [](Dimensions in) -> SolidValues {
@@ -170,12 +179,12 @@ inline constexpr std::array kSolids{
         },
         .volumeText = "V = A³",
         .surfaceText = "S = 6 · A²",
-        .pictureText = "A: aresta",
+        .pictureText = QT_TRANSLATE_NOOP("calc", "A: aresta"),
     },
     SolidInfo{
         .kind = SolidKind::Cunha,
         .suffix = "Cunha",
-        .caption = "Cunha",
+        .caption = QT_TRANSLATE_NOOP("calc", "Cunha"),
         .letters = "ABC",
         .sheet = 7,
         .formulas = [](Dimensions in) -> SolidValues {
@@ -186,12 +195,13 @@ inline constexpr std::array kSolids{
         .volumeText = "V = A · B · C / 2",
         .surfaceText = "S = B · s + A · C + B · C + A · B",
         .termsText = "s = √(C² + A²)",
-        .pictureText = "A: comprimento da base; B: largura da base; C: altura",
+        .pictureText =
+            QT_TRANSLATE_NOOP("calc", "A: comprimento da base; B: largura da base; C: altura"),
     },
     SolidInfo{
         .kind = SolidKind::Esfera,
         .suffix = "Esfera",
-        .caption = "Esfera Cheia",
+        .caption = QT_TRANSLATE_NOOP("calc", "Esfera Cheia"),
         .letters = "D",
         .sheet = 8,
         .formulas = [](Dimensions in) -> SolidValues {
@@ -201,12 +211,12 @@ inline constexpr std::array kSolids{
         },
         .volumeText = "V = 4 · π · (D/2)³ / 3",
         .surfaceText = "S = π · D²",
-        .pictureText = "D: diâmetro",
+        .pictureText = QT_TRANSLATE_NOOP("calc", "D: diâmetro"),
     },
     SolidInfo{
         .kind = SolidKind::Par,
         .suffix = "Par",
-        .caption = "Paralelepípedo",
+        .caption = QT_TRANSLATE_NOOP("calc", "Paralelepípedo"),
         .letters = "ABC",
         .sheet = 9,
         .formulas = [](Dimensions in) -> SolidValues {
@@ -215,12 +225,12 @@ inline constexpr std::array kSolids{
         },
         .volumeText = "V = A · B · C",
         .surfaceText = "S = 2 · (A · B + A · C + B · C)",
-        .pictureText = "A: comprimento; B: largura; C: altura",
+        .pictureText = QT_TRANSLATE_NOOP("calc", "A: comprimento; B: largura; C: altura"),
     },
     SolidInfo{
         .kind = SolidKind::PiR,
         .suffix = "PiR",
-        .caption = "Pirâmide c/ Base Retangular",
+        .caption = QT_TRANSLATE_NOOP("calc", "Pirâmide c/ Base Retangular"),
         .letters = "ABC",
         .sheet = 10,
         .formulas = [](Dimensions in) -> SolidValues {
@@ -232,12 +242,13 @@ inline constexpr std::array kSolids{
         .volumeText = "V = A · B · C / 3",
         .surfaceText = "S = B · u + A · w + A · B",
         .termsText = "u = √(C² + (A/2)²)\nw = √(C² + (B/2)²)",
-        .pictureText = "A: comprimento da base; B: largura da base; C: altura",
+        .pictureText =
+            QT_TRANSLATE_NOOP("calc", "A: comprimento da base; B: largura da base; C: altura"),
     },
     SolidInfo{
         .kind = SolidKind::PiT,
         .suffix = "PiT",
-        .caption = "Pirâmide Triangular c/ Base Retangular",
+        .caption = QT_TRANSLATE_NOOP("calc", "Pirâmide Triangular c/ Base Retangular"),
         .letters = "ABC",
         .sheet = 12,
         .formulas = [](Dimensions in) -> SolidValues {
@@ -248,12 +259,13 @@ inline constexpr std::array kSolids{
         .volumeText = "V = A · B · C / 2",
         .surfaceText = "S = 2 · B · s + A · B + A · C",
         .termsText = "s = √(C² + (A/2)²)",
-        .pictureText = "A: comprimento da base; B: largura da base; C: altura",
+        .pictureText =
+            QT_TRANSLATE_NOOP("calc", "A: comprimento da base; B: largura da base; C: altura"),
     },
     SolidInfo{
         .kind = SolidKind::To,
         .suffix = "To",
-        .caption = "Toróide",
+        .caption = QT_TRANSLATE_NOOP("calc", "Toróide"),
         .letters = "Dd",
         .sheet = 13,
         .formulas = [](Dimensions in) -> SolidValues {
@@ -264,7 +276,8 @@ inline constexpr std::array kSolids{
         .constraint = Constraint{0, 1, 1, kDiameterOrderMessage},
         .volumeText = "V = π² · D · d² / 4",
         .surfaceText = "S = π² · D · d",
-        .pictureText = "D: diâmetro médio do anel; d: diâmetro da seção do anel",
+        .pictureText =
+            QT_TRANSLATE_NOOP("calc", "D: diâmetro médio do anel; d: diâmetro da seção do anel"),
     },
 };
 

@@ -37,8 +37,9 @@ public:
     explicit QuestionBox(const QString& question)
         : QMessageBox(QMessageBox::NoIcon, Title(), question, QMessageBox::Yes) {
         setDefaultButton(QMessageBox::Yes);
-        // The button reads "&Yes" in every language, also with Qt's own texts translated.
-        button(QMessageBox::Yes)->setText(QStringLiteral("&Yes"));
+        // The button reads "&Yes" in Portuguese too, as the program always showed it, whatever
+        // Qt's own texts say; the other languages say yes in their own words.
+        button(QMessageBox::Yes)->setText(QCoreApplication::translate("forms::Dialogs", "&Yes"));
         setWindowModality(Qt::ApplicationModal);
     }
 

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "Dialogs.h"
+#include "Texts.h"
 #include "errors.h"
 
 namespace forms {
@@ -20,9 +21,9 @@ void Guarded(Dialogs& dialogs, Handler&& handler) noexcept {
     try {
         std::forward<Handler>(handler)();
     } catch (const calc::CalcError& error) {
-        dialogs.showError(WithVisibleNulls(WithFullStop(QString::fromStdString(error.message()))));
+        dialogs.showError(WithVisibleNulls(WithFullStop(Shown(error))));
     } catch (const std::exception& error) {
-        dialogs.showError(WithFullStop(QString::fromUtf8(error.what())));
+        dialogs.showError(WithFullStop(ShownMessage(error.what())));
     }
 }
 

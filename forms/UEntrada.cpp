@@ -11,6 +11,7 @@
 #include <QStyleOptionProgressBar>
 
 #include "ErrorGuard.h"
+#include "Texts.h"
 #include "Widgets.h"
 
 namespace forms {
@@ -20,10 +21,11 @@ constexpr quint16 kTargetWidth = 1024;
 constexpr quint16 kTargetHeight = 768;
 constexpr int kAnimationSteps = 5000;
 
-const char16_t kResolutionQuestion[] =
-    u"Este programa foi desenvolvido na resolução de vídeo 1024 X 768.\n"
-    u"Clicando em \"SIM\" suas configurações do vídeo serão alteradas.\n"
-    u"Ao encerrar o programa, suas configurações anteriores serão reestabelecidas.";
+const char kResolutionQuestion[] = QT_TRANSLATE_NOOP(
+    "forms::TFormEntrada",
+    "Este programa foi desenvolvido na resolução de vídeo 1024 X 768.\n"
+    "Clicando em \"SIM\" suas configurações do vídeo serão alteradas.\n"
+    "Ao encerrar o programa, suas configurações anteriores serão reestabelecidas.");
 
 bool Fits(QSize screen) {
     return screen.width() == kTargetWidth || screen.height() == kTargetHeight;
@@ -108,10 +110,9 @@ TFormEntrada::TFormEntrada(Services& services, QWidget* parent)
     // The title card at its own size from the frame's top-left corner, drawn when painted.
     auto* image = pixels.place(new QWidget(panel), 6, 5, 675, 513);
     image->setObjectName(QStringLiteral("Image1"));
-    auto* card = Picture(Artwork("titlecard"),
-                         QStringLiteral("Quorvane Sólidos. Volume e Área Superficial de Sólidos "
-                                        "Geométricos"),
-                         image);
+    auto* card =
+        Picture(Artwork(LocalFile(QStringLiteral("titlecard"), {})),
+                tr("Quorvane Sólidos. Volume e Área Superficial de Sólidos Geométricos"), image);
     QSize cardSize = pixels(card->size());
     if (cardSize.width() > image->width() || cardSize.height() > image->height())
         cardSize.scale(image->size(), Qt::KeepAspectRatio);
@@ -130,7 +131,7 @@ TFormEntrada::TFormEntrada(Services& services, QWidget* parent)
     Label1->adjustSize();
     Label1->hide();
 
-    BitBtn1 = pixels.place(new QPushButton(QStringLiteral("Avançar"), panel), 289, 536, 110, 27);
+    BitBtn1 = pixels.place(new QPushButton(tr("Avançar"), panel), 289, 536, 110, 27);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setFont(pixels.arial(19, true));
     BitBtn1->setAutoDefault(true);
@@ -152,7 +153,7 @@ void TFormEntrada::FormCreate() {
         restoresMode_ = false;
         return;
     }
-    if (!Fits(found) && services_.dialogs.askYes(QString::fromUtf16(kResolutionQuestion)))
+    if (!Fits(found) && services_.dialogs.askYes(tr(kResolutionQuestion)))
         services_.display.ChangeDisplayResolution(kTargetWidth, kTargetHeight);
     // Start-up goes on; the program ends as soon as its event loop runs, without closing
     // this window, so nothing is put back that was never changed.
@@ -180,7 +181,7 @@ void TFormEntrada::MediaPlayer1Notify() {
     ProgressBar1->setRange(0, kAnimationSteps);
     for (int i = 0; i <= kAnimationSteps && !closed_; ++i) {
         if (i == 500) {
-            Label1->setText(QStringLiteral("Aguarde! Carregando o programa."));
+            Label1->setText(tr("Aguarde! Carregando o programa."));
             Label1->adjustSize();
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents);

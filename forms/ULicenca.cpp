@@ -59,7 +59,9 @@ void PrintDocument(const QTextDocument& source, QSizeF sourceDpi, const QColor& 
     printer.setPageMargins(layout.minimumMargins(), layout.units());
 
     QPainter painter;
-    if (!painter.begin(&printer)) throw std::runtime_error("Printer selected is not valid");
+    if (!painter.begin(&printer))
+        throw std::runtime_error(
+            QT_TRANSLATE_NOOP("forms::Messages", "Printer selected is not valid"));
     const qreal scaleX = printer.logicalDpiX() / sourceDpi.width();
     const qreal scaleY = printer.logicalDpiY() / sourceDpi.height();
     // The painter's origin is the printable area's top-left corner.
@@ -72,7 +74,8 @@ void PrintDocument(const QTextDocument& source, QSizeF sourceDpi, const QColor& 
     context.palette.setColor(QPalette::Text, textColour);
     const int pages = document->pageCount();
     for (int index = 0; index < pages; ++index) {
-        if (index > 0 && !printer.newPage()) throw std::runtime_error("Printing failed");
+        if (index > 0 && !printer.newPage())
+            throw std::runtime_error(QT_TRANSLATE_NOOP("forms::Messages", "Printing failed"));
         const QRectF view(QPointF(0, index * page.height()), page);
         painter.save();
         painter.translate(0, -view.top());
@@ -81,7 +84,8 @@ void PrintDocument(const QTextDocument& source, QSizeF sourceDpi, const QColor& 
         document->documentLayout()->draw(&painter, context);
         painter.restore();
     }
-    if (!painter.end()) throw std::runtime_error("Printing failed");
+    if (!painter.end())
+        throw std::runtime_error(QT_TRANSLATE_NOOP("forms::Messages", "Printing failed"));
 }
 
 // Asks the print server for its default printer on a thread of its own, while the windows
@@ -104,7 +108,8 @@ platform::DefaultPrinter AskPrintServer() {
 }  // namespace
 
 QString LicenceAgreement() {
-    QFile file(QStringLiteral(":/forms/licenca.txt"));
+    QFile file(QStringLiteral(":/forms/") +
+               LocalFile(QStringLiteral("licenca"), QStringLiteral(".txt")));
     if (!file.open(QIODevice::ReadOnly)) return {};
     QString text = QString::fromUtf8(file.readAll());
     if (text.endsWith(u'\n')) text.chop(1);
@@ -120,7 +125,7 @@ QPrinter& PrinterChoice::printer() {
 }
 
 TFormLicenca::TFormLicenca(Dialogs& dialogs, PrinterChoice& printers)
-    : ModalWindow(QStringLiteral("Licença de Uso"), {722, 435}),
+    : ModalWindow(tr("Licença de Uso"), {722, 435}),
       dialogs_(dialogs),
       printers_(printers),
       ToolBar1(new QToolBar(this)),
@@ -135,7 +140,7 @@ TFormLicenca::TFormLicenca(Dialogs& dialogs, PrinterChoice& printers)
     ToolButton2->setObjectName(QStringLiteral("ToolButton2"));
     ToolButton2->setIcon(QIcon(Artwork("icons/printer")));
     ToolButton2->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    ToolButton2->setToolTip(QStringLiteral("Clique aqui para imprimir"));
+    ToolButton2->setToolTip(tr("Clique aqui para imprimir"));
     ToolButton2->setAutoRaise(true);
     ToolButton2->setFocusPolicy(Qt::NoFocus);
     ToolBar1->addWidget(ToolButton2);
@@ -170,10 +175,12 @@ void TFormLicenca::ToolButton2Click() {
     ToolButton2->setEnabled(true);
     if (!isVisible()) return;
     if (defaultPrinter == platform::DefaultPrinter::NoAnswer)
-        throw std::runtime_error(
-            "O serviço de impressão não respondeu. Verifique a impressora e tente de novo.");
+        throw std::runtime_error(QT_TRANSLATE_NOOP(
+            "forms::Messages",
+            "O serviço de impressão não respondeu. Verifique a impressora e tente de novo."));
     if (defaultPrinter == platform::DefaultPrinter::None)
-        throw std::runtime_error("There is no default printer currently selected");
+        throw std::runtime_error(
+            QT_TRANSLATE_NOOP("forms::Messages", "There is no default printer currently selected"));
     QPrinter& printer = printers_.printer();
     QPrintDialog PrintDialog1(&printer, this);
     PrintDialog1.setObjectName(QStringLiteral("PrintDialog1"));

@@ -28,6 +28,8 @@ private:
 };
 
 class TFormLicenca : public ModalWindow {
+    Q_OBJECT
+
 public:
     TFormLicenca(Dialogs& dialogs, PrinterChoice& printers);
 

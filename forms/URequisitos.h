@@ -6,6 +6,8 @@
 namespace forms {
 
 class TFormRequisitos : public ModalWindow {
+    Q_OBJECT
+
 public:
     TFormRequisitos();
 };

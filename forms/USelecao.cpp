@@ -15,6 +15,7 @@
 #include "ErrorGuard.h"
 #include "Maker.h"
 #include "ModalWindow.h"
+#include "Texts.h"
 #include "ULicenca.h"
 #include "URequisitos.h"
 #include "UVersao.h"
@@ -69,10 +70,9 @@ TFormSelecao::TFormSelecao(Services& services, QWidget& intro)
         void (TFormSelecao::*handler)();
     };
     const Entry entries[] = {
-        {"Requisitos1", QStringLiteral("Requisitos para Instalação"),
-         &TFormSelecao::Requisitos1Click},
-        {"Verso1", QStringLiteral("Versão"), &TFormSelecao::Verso1Click},
-        {"MenuLicenca", QStringLiteral("Licença de Uso"), &TFormSelecao::MenuLicencaClick},
+        {"Requisitos1", tr("Requisitos para Instalação"), &TFormSelecao::Requisitos1Click},
+        {"Verso1", tr("Versão"), &TFormSelecao::Verso1Click},
+        {"MenuLicenca", tr("Licença de Uso"), &TFormSelecao::MenuLicencaClick},
     };
     for (const Entry& entry : entries) {
         QAction* mainEntry = menuBar->addAction(entry.text);
@@ -102,13 +102,13 @@ TFormSelecao::TFormSelecao(Services& services, QWidget& intro)
 
     QFrame* panel3 = Panel("Panel3", panel4, 6, 153, 785, 273);
     Text(new QLabel(QStringLiteral("Softwares"), panel3), Arial(27, true, true), blue, 326, 24);
-    Text(new QLabel(QString::fromUtf16(ProductLine1), panel3), Arial(15, true), blue, 221, 76);
-    Text(new QLabel(QString::fromUtf16(ProductLine2), panel3), Arial(15, true), blue, 169, 120);
-    Text(new QLabel(QStringLiteral("TEL.: ") + QString::fromUtf16(Telephone), panel3),
-         Arial(24, true), black, 267, 190);
+    Text(new QLabel(Maker(ProductLine1), panel3), Arial(15, true), blue, 221, 76);
+    Text(new QLabel(Maker(ProductLine2), panel3), Arial(15, true), blue, 169, 120);
+    Text(new QLabel(tr("TEL.: %1").arg(QString::fromUtf16(Telephone)), panel3), Arial(24, true),
+         black, 267, 190);
 
     QFrame* panel1 = Panel("Panel1", panel4, 6, 428, 785, 27);
-    Text(new QLabel(QStringLiteral("Visite nosso site:"), panel1), Arial(16, true), black, 71, 3);
+    Text(new QLabel(tr("Visite nosso site:"), panel1), Arial(16, true), black, 71, 3);
     auto* site = Text(new LinkLabel(QString::fromUtf16(SiteAddress), panel1), Arial(13, true, true),
                       blue, 213, 3);
     site->setObjectName(QStringLiteral("Label2"));
@@ -126,7 +126,7 @@ TFormSelecao::TFormSelecao(Services& services, QWidget& intro)
     Text(title, Arial(24, true, true), black, 0, 0);
     title->resize(785, 45);
 
-    BtnVolume = Place(new QPushButton(QStringLiteral("Avançar"), panel4), 269, 512, 258, 40);
+    BtnVolume = Place(new QPushButton(tr("Avançar"), panel4), 269, 512, 258, 40);
     BtnVolume->setObjectName(QStringLiteral("BtnVolume"));
     BtnVolume->setFont(PixelFont(QStringLiteral("Microsoft Sans Serif"), 27, true));
     QPalette buttonText = BtnVolume->palette();

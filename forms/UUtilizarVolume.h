@@ -6,6 +6,8 @@
 namespace forms {
 
 class TFormUTVolume : public ModalWindow {
+    Q_OBJECT
+
 public:
     TFormUTVolume();
 };

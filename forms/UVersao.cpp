@@ -5,6 +5,7 @@
 
 #include "ErrorGuard.h"
 #include "Maker.h"
+#include "Texts.h"
 
 namespace forms {
 
@@ -41,16 +42,16 @@ TFormVersao::TFormVersao(Dialogs& dialogs)
     Panel1->setGeometry(0, 0, PanelWidth, 218);
 
     AddCentredLabel(*Panel1, "Label1", QStringLiteral("Quorvane"), 8, 24);
-    AddCentredLabel(*Panel1, "Label2", QString::fromUtf16(RightsHeading), 88, 16);
+    AddCentredLabel(*Panel1, "Label2", Maker(RightsHeading), 88, 16);
     AddCentredLabel(*Panel1, "Label3", QString::fromUtf16(RightsHolder).toUpper(), 112, 12);
     // The address is only shown: it opens nothing when clicked.
     AddCentredLabel(*Panel1, "Label4", QString::fromUtf16(MailAddress), 192, 15);
 
-    BBtnOk = new QPushButton(QStringLiteral("&OK"), Panel1);
+    BBtnOk = new QPushButton(tr("&OK"), Panel1);
     BBtnOk->setObjectName(QStringLiteral("BBtnOk"));
     BBtnOk->setFont(Arial(13, true));
     SetBlack(*BBtnOk);
-    BBtnOk->setToolTip(QStringLiteral("Clique aqui para sair"));
+    BBtnOk->setToolTip(tr("Clique aqui para sair"));
     BBtnOk->setGeometry((PanelWidth - 75) / 2, 160, 75, 25);
     // Not the default button: Enter presses it only because it has the focus, and it is the
     // window's one control that can take the focus.
@@ -64,10 +65,11 @@ void TFormVersao::BBtnOkClick() {
 }
 
 // The caption's underlined letter presses the focused button with or without Alt, as in a
-// Windows dialog; Qt's mnemonic alone answers Alt+O only.
+// Windows dialog; Qt's mnemonic alone answers Alt and the letter only.
 void TFormVersao::keyPressEvent(QKeyEvent* event) {
     const auto modifiers = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-    if (event->key() == Qt::Key_O && BBtnOk->hasFocus() &&
+    const QKeySequence mnemonic = QKeySequence::mnemonic(BBtnOk->text());
+    if (!mnemonic.isEmpty() && event->key() == mnemonic[0].key() && BBtnOk->hasFocus() &&
         (modifiers == Qt::NoModifier || modifiers == Qt::AltModifier)) {
         BBtnOk->click();
         return;

@@ -10,6 +10,8 @@
 namespace forms {
 
 class TFormVersao : public ModalWindow {
+    Q_OBJECT
+
 public:
     // `dialogs` shows what its button's handler might raise.
     explicit TFormVersao(Dialogs& dialogs);

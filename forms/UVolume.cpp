@@ -18,6 +18,7 @@
 #include "ErrorGuard.h"
 #include "ModalWindow.h"
 #include "RegionalSettings.h"
+#include "Texts.h"
 #include "UUtilizarVolume.h"
 #include "Widgets.h"
 
@@ -78,7 +79,7 @@ QTextEdit* FormulaText(QWidget* page, const QString& name, int top) {
     auto* text =
         Place(new QTextEdit(page), left, top, kFormulasRight - left, kFormulasBottom - top);
     text->setObjectName(name);
-    text->setAccessibleName(QStringLiteral("Fórmulas"));
+    text->setAccessibleName(TFormVolume::tr("Fórmulas"));
     text->setFont(Arial(12, true));
     text->setReadOnly(true);
     // Selectable and copyable with the mouse, but never reached with Tab.
@@ -103,7 +104,7 @@ void ShowLines(QTextEdit* text, const std::vector<std::string>& lines) {
 QString SpokenResults(const SolidPage& page) {
     if (page.volume->text().isEmpty()) return {};
     return QStringLiteral("%1 %2. %3 %4.")
-        .arg(Text(calc::kVolumeLabel), page.volume->text(), Text(calc::kSurfaceLabel),
+        .arg(Shown(calc::kVolumeLabel), page.volume->text(), Shown(calc::kSurfaceLabel),
              page.surface->text());
 }
 
@@ -150,18 +151,19 @@ SolidPage::SolidPage(const calc::SolidInfo& info, QWidget* parent) : QWidget(par
     setObjectName(QStringLiteral("TabSheet%1").arg(info.sheet));
     // A screen reader names the page as the focus enters it.
     SetAccessibleRole(this, QAccessible::Pane);
-    setAccessibleName(Text(info.caption));
+    setAccessibleName(Shown(info.caption));
     const QString suffix = Text(info.suffix);
 
-    auto* picture = Picture(Artwork(QStringLiteral("solids/") + suffix), Text(info.caption), this,
-                            Text(info.pictureText));
+    auto* picture = Picture(Artwork(QStringLiteral("solids/") + suffix), Shown(info.caption), this,
+                            Shown(info.pictureText));
     picture->setObjectName(QStringLiteral("Image") + suffix);
     picture->move(6, 6);
 
     const int count = static_cast<int>(info.letters.size());
     for (int i = 0; i < count; ++i) {
         inputs.push_back(Field(this, Text(calc::FieldName(info, i)),
-                               Text(calc::InputLabel(info.letters[i])), i % 2, i / 2, 121));
+                               Shown(calc::kInputLabel).arg(QLatin1Char(info.letters[i])), i % 2,
+                               i / 2, 121));
         QLineEdit* input = inputs.back();
         input->setMaxLength(10);
         QPalette colours = input->palette();
@@ -173,9 +175,9 @@ SolidPage::SolidPage(const calc::SolidInfo& info, QWidget* parent) : QWidget(par
         input->setPalette(colours);
     }
     const int resultRow = (count + 1) / 2;
-    volume = Field(this, Text(calc::FieldName(info, count)), Text(calc::kVolumeLabel), 0, resultRow,
-                   140);
-    surface = Field(this, Text(calc::FieldName(info, count + 1)), Text(calc::kSurfaceLabel), 1,
+    volume = Field(this, Text(calc::FieldName(info, count)), Shown(calc::kVolumeLabel), 0,
+                   resultRow, 140);
+    surface = Field(this, Text(calc::FieldName(info, count + 1)), Shown(calc::kSurfaceLabel), 1,
                     resultRow, 140);
     for (QLineEdit* result : {volume, surface}) {
         result->setReadOnly(true);
@@ -185,10 +187,10 @@ SolidPage::SolidPage(const calc::SolidInfo& info, QWidget* parent) : QWidget(par
         face.setColor(QPalette::Base, face.color(QPalette::Button));
         result->setPalette(face);
     }
-    calcular = Button(this, QStringLiteral("Calcular") + suffix, QStringLiteral("Calcular"),
-                      QStringLiteral("Clique aqui para calcular"), 0, resultRow + 1);
-    limpar = Button(this, QStringLiteral("Limpar") + suffix, QStringLiteral("Limpar"),
-                    QStringLiteral("Clique aqui para limpar"), 1, resultRow + 1);
+    calcular = Button(this, QStringLiteral("Calcular") + suffix, TFormVolume::tr("Calcular"),
+                      TFormVolume::tr("Clique aqui para calcular"), 0, resultRow + 1);
+    limpar = Button(this, QStringLiteral("Limpar") + suffix, TFormVolume::tr("Limpar"),
+                    TFormVolume::tr("Clique aqui para limpar"), 1, resultRow + 1);
     formulas = FormulaText(this, QStringLiteral("Formulas") + suffix,
                            limpar->geometry().bottom() + 1 + kButtonsToFormulas);
     ShowLines(formulas, calc::FormulaLines(info));
@@ -212,15 +214,14 @@ TFormVolume::TFormVolume(Services& services, QWidget* parent)
     toolBar->setFocusPolicy(Qt::NoFocus);
     Separator(toolBar, "ToolButton1");
     QToolButton* exit =
-        ToolButton(toolBar, "ToolButton2", "icons/exit", QStringLiteral("Clique aqui para sair"));
+        ToolButton(toolBar, "ToolButton2", "icons/exit", tr("Clique aqui para sair"));
     toolBar->addWidget(exit);
     Separator(toolBar, "ToolButton3");
     QToolButton* calculator = ToolButton(toolBar, "ToolButton4", "icons/calculator",
-                                         QStringLiteral("Clique aqui para acionar a calculadora"));
+                                         tr("Clique aqui para acionar a calculadora"));
     toolBar->addWidget(calculator);
     Separator(toolBar, "ToolButton5");
-    QToolButton* help =
-        ToolButton(toolBar, "ToolButton6", "icons/help", QStringLiteral("Como Utilizar"));
+    QToolButton* help = ToolButton(toolBar, "ToolButton6", "icons/help", tr("Como Utilizar"));
     // The toolbar never takes the focus; F1 opens the help from the keyboard, and a screen
     // reader tells the key with the button.
     help->setShortcut(QKeySequence::HelpContents);
@@ -234,7 +235,7 @@ TFormVolume::TFormVolume(Services& services, QWidget* parent)
     // Below the toolbar the controls keep their places; a smaller window scrolls them.
     auto* body = new QWidget;
     body->setFixedSize(777, 470);
-    auto* title = Place(new QLabel(QStringLiteral("Volumes - Sólidos"), body), 8, 4, 753, 41);
+    auto* title = Place(new QLabel(tr("Volumes - Sólidos"), body), 8, 4, 753, 41);
     title->setObjectName(QStringLiteral("Panel1"));
     title->setFrameShape(QFrame::Box);
     title->setAlignment(Qt::AlignCenter);
@@ -252,7 +253,7 @@ TFormVolume::TFormVolume(Services& services, QWidget* parent)
     for (const calc::SolidInfo& solid : calc::kSolids) {
         auto* page = new SolidPage(solid, PageControl1);
         pages_.push_back(page);
-        PageControl1->addTab(page, Text(solid.caption));
+        PageControl1->addTab(page, Shown(solid.caption));
         for (QLineEdit* input : page->inputs) {
             input->installEventFilter(this);
             ConnectGuarded(dialogs, input, &QLineEdit::textChanged, this,

@@ -8,7 +8,7 @@ packages=(
   # Qt's own texts (context menus, the print dialog) in the user's language
   qt6-translations-l10n
   # the program's own translations: lupdate and lrelease
-  qt6-l10n-tools
+  qt6-l10n-tools qt6-tools-dev
   libx11-dev libxrandr-dev libcups2-dev libgtest-dev libbenchmark-dev
   # sanitized build and fuzzing of the calculation
   clang libclang-rt-14-dev

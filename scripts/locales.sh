@@ -2,7 +2,7 @@
 # Generates the locales the window tests run in (Debian package: locales), so that the C library
 # uses them as Qt does: a locale that is named but not generated leaves the C library in "C".
 set -euo pipefail
-wanted=(pt_BR.UTF-8 en_US.UTF-8 de_CH.UTF-8)
+wanted=(pt_BR.UTF-8 es_ES.UTF-8 en_US.UTF-8 de_CH.UTF-8)
 missing=()
 for name in "${wanted[@]}"; do
     # `locale -a` writes "pt_BR.utf8" for pt_BR.UTF-8.

@@ -338,7 +338,7 @@ private slots:
         }
         const QStringList expected = {
             QStringLiteral("Quorvane"),
-            QString::fromUtf16(RightsHeading),
+            QString::fromUtf8(RightsHeading),
             QString::fromUtf16(RightsHolder).toUpper(),
             QStringLiteral("&OK"),
             QString::fromUtf16(MailAddress),

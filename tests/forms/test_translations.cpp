@@ -1,5 +1,6 @@
-// Qt's own texts follow the system's language once the program has loaded Qt's translations;
-// the program's own texts stay exactly as written. Run once under pt_BR and once under en_US.
+// The program's texts and Qt's own follow the system's language once the program has installed
+// its translations: Brazilian Portuguese exactly as written, Spanish, English. Run once per
+// language and way of setting it; EXPECTED_LANGUAGE says which the environment asks for.
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -14,15 +15,26 @@
 
 #include "ErrorGuard.h"
 #include "Fakes.h"
-#include "QtTranslations.h"
+#include "Translations.h"
 #include "UVolume.h"
 
 using calc::SolidKind;
 
 namespace {
 
-bool Portuguese() {
-    return QLocale::system().name() == QStringLiteral("pt_BR");
+app::Language language = app::Language::Portuguese;
+
+// The text for the language under test.
+QString InLanguage(const QString& portuguese, const QString& spanish, const QString& english) {
+    switch (language) {
+        case app::Language::Portuguese:
+            return portuguese;
+        case app::Language::Spanish:
+            return spanish;
+        case app::Language::English:
+            break;
+    }
+    return english;
 }
 
 // A menu entry as the user reads it: without its mnemonic and its shortcut.
@@ -47,10 +59,9 @@ class TranslationsTest : public QObject {
 
 private slots:
     void initTestCase() {
-        const QString locale = QLocale::system().name();
-        QVERIFY2(locale == QStringLiteral("pt_BR") || locale == QStringLiteral("en_US"),
-                 qPrintable(locale));
-        app::InstallQtTranslations(*QCoreApplication::instance());
+        language = app::LanguageFor(QLocale::system().uiLanguages());
+        QCOMPARE(app::LanguageCode(language), qEnvironmentVariable("EXPECTED_LANGUAGE"));
+        app::InstallTranslations(*QCoreApplication::instance(), language);
     }
 
     void inputContextMenuIsInTheUsersLanguage() {
@@ -61,23 +72,21 @@ private slots:
         QStringList entries;
         for (const QAction* action : menu->actions())
             if (!action->isSeparator()) entries << Read(action);
-        const QStringList expected =
-            Portuguese()
-                ? QStringList{"Desfazer", "Refazer", "Recortar",       "Copiar",
-                              "Colar",    "Excluir", "Selecionar tudo"}
-                : QStringList{"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"};
-        QCOMPARE(entries, expected);
+        QCOMPARE(entries.join(u','),
+                 InLanguage("Desfazer,Refazer,Recortar,Copiar,Colar,Excluir,Selecionar tudo",
+                            "Deshacer,Rehacer,Cortar,Copiar,Pegar,Borrar,Seleccionar todo",
+                            "Undo,Redo,Cut,Copy,Paste,Delete,Select All"));
     }
 
     void printDialogIsInTheUsersLanguage() {
         QPrinter printer;
         QPrintDialog dialog(&printer);
-        QCOMPARE(dialog.windowTitle(),
-                 Portuguese() ? QStringLiteral("Imprimir") : QStringLiteral("Print"));
+        QCOMPARE(dialog.windowTitle(), InLanguage("Imprimir", "Imprimir", "Print"));
     }
 
-    // The resolution question's single button is the toolkit's own "&Yes", in English.
-    void questionButtonStaysYes() {
+    // The resolution question's single button: "&Yes" in Portuguese too, as the program always
+    // showed it.
+    void questionButtonSaysYes() {
         forms::MessageBoxDialogs dialogs;
         QString button;
         OnNextModal([&](QWidget* modal) {
@@ -88,19 +97,35 @@ private slots:
             box->button(QMessageBox::Yes)->click();
         });
         QVERIFY(dialogs.askYes(QStringLiteral("?")));
-        QCOMPARE(button, QStringLiteral("&Yes"));
+        QCOMPARE(button, InLanguage("&Yes", "&Sí", "&Yes"));
     }
 
-    // Messages raised by the windows reach the real error box word for word.
-    void errorMessagesStayAsWritten_data() {
+    // The engine's messages reach the real error box in the user's language, the user's own
+    // text quoted as typed.
+    void engineMessagesInTheUsersLanguage_data() {
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("message");
-        QTest::newRow("not a number") << "1,,2"
-                                      << "'1,,2' is not a valid floating point value.";
+        QTest::newRow("not a number")
+            << "1,,2"
+            << InLanguage("'1,,2' is not a valid floating point value.",
+                          "'1,,2' no es un valor de punto flotante válido.",
+                          "'1,,2' is not a valid floating point value.");
+        QTest::newRow("a quoted %1")
+            << "%1%2"
+            << InLanguage("'%1%2' is not a valid floating point value.",
+                          "'%1%2' no es un valor de punto flotante válido.",
+                          "'%1%2' is not a valid floating point value.");
         QTest::newRow("overflow") << "1E400"
-                                  << "Floating point overflow.";
+                                  << InLanguage("Floating point overflow.",
+                                                "Desbordamiento de punto flotante.",
+                                                "Floating point overflow.");
+        QTest::newRow("empty field")
+            << ""
+            << InLanguage("Atenção !!!! \rCampo de Preenchimento Obrigatório.",
+                          "¡Atención! \rCampo de Llenado Obligatorio.",
+                          "Attention! \rThis Field Is Required.");
     }
-    void errorMessagesStayAsWritten() {
+    void engineMessagesInTheUsersLanguage() {
         QFETCH(QString, pasted);
         QFETCH(QString, message);
         forms::MessageBoxDialogs dialogs;
@@ -116,14 +141,16 @@ private slots:
                  message);
     }
 
-    void printerMessageStaysAsWritten() {
+    void printerMessageInTheUsersLanguage() {
         forms::MessageBoxDialogs dialogs;
         QCOMPARE(NextMessageBox([&] {
                      forms::Guarded(dialogs, [] {
                          throw std::runtime_error("There is no default printer currently selected");
                      });
                  }),
-                 QStringLiteral("There is no default printer currently selected."));
+                 InLanguage("There is no default printer currently selected.",
+                            "No hay ninguna impresora predeterminada seleccionada.",
+                            "There is no default printer currently selected."));
     }
 };
 

@@ -1,0 +1,368 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="pt_BR">
+<context>
+    <name>calc</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; no es un valor de punto flotante válido</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Desbordamiento de punto flotante</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Volumen:</translation>
+    </message>
+    <message>
+        <source>Área Superficial Total:</source>
+        <translation>Área Total:</translation>
+    </message>
+    <message>
+        <source>Dimensão %1:</source>
+        <translation>Dimensión %1:</translation>
+    </message>
+    <message>
+        <source>Atenção !!!! <byte value="xd"/>Campo de Preenchimento Obrigatório</source>
+        <translation>¡Atención! <byte value="xd"/>Campo de Llenado Obligatorio</translation>
+    </message>
+    <message>
+        <source>Atenção !!!! <byte value="xd"/>H &lt;= D/2</source>
+        <translation>¡Atención! <byte value="xd"/>H &lt;= D/2</translation>
+    </message>
+    <message>
+        <source>Atenção !!!! <byte value="xd"/>Dimensão D &gt;= Dimensão d</source>
+        <translation>¡Atención! <byte value="xd"/>Dimensión D &gt;= Dimensión d</translation>
+    </message>
+    <message>
+        <source>Calota Esférica</source>
+        <translation>Casquete Esférico</translation>
+    </message>
+    <message>
+        <source>D: diâmetro da esfera; H: altura da calota</source>
+        <translation>D: diámetro de la esfera; H: altura del casquete</translation>
+    </message>
+    <message>
+        <source>Cilindro</source>
+        <translation>Cilindro</translation>
+    </message>
+    <message>
+        <source>D: diâmetro da base; H: altura</source>
+        <translation>D: diámetro de la base; H: altura</translation>
+    </message>
+    <message>
+        <source>Cone</source>
+        <translation>Cono</translation>
+    </message>
+    <message>
+        <source>Tronco de Cone</source>
+        <translation>Tronco de Cono</translation>
+    </message>
+    <message>
+        <source>D: diâmetro da base maior; d: diâmetro da base menor; H: altura</source>
+        <translation>D: diámetro de la base mayor; d: diámetro de la base menor; H: altura</translation>
+    </message>
+    <message>
+        <source>Cubo</source>
+        <translation>Cubo</translation>
+    </message>
+    <message>
+        <source>A: aresta</source>
+        <translation>A: arista</translation>
+    </message>
+    <message>
+        <source>Cunha</source>
+        <translation>Cuña</translation>
+    </message>
+    <message>
+        <source>A: comprimento da base; B: largura da base; C: altura</source>
+        <translation>A: largo de la base; B: ancho de la base; C: altura</translation>
+    </message>
+    <message>
+        <source>Esfera Cheia</source>
+        <translation>Esfera Maciza</translation>
+    </message>
+    <message>
+        <source>D: diâmetro</source>
+        <translation>D: diámetro</translation>
+    </message>
+    <message>
+        <source>Paralelepípedo</source>
+        <translation>Paralelepípedo</translation>
+    </message>
+    <message>
+        <source>A: comprimento; B: largura; C: altura</source>
+        <translation>A: largo; B: ancho; C: altura</translation>
+    </message>
+    <message>
+        <source>Pirâmide c/ Base Retangular</source>
+        <translation>Pirámide de Base Rectangular</translation>
+    </message>
+    <message>
+        <source>Pirâmide Triangular c/ Base Retangular</source>
+        <translation>Prisma Triangular</translation>
+    </message>
+    <message>
+        <source>Toróide</source>
+        <translation>Toroide</translation>
+    </message>
+    <message>
+        <source>D: diâmetro médio do anel; d: diâmetro da seção do anel</source>
+        <translation>D: diámetro medio del anillo; d: diámetro de la sección del anillo</translation>
+    </message>
+</context>
+<context>
+    <name>forms::Dialogs</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+</context>
+<context>
+    <name>forms::Language</name>
+    <message>
+        <source>pt_BR</source>
+        <translation>es</translation>
+    </message>
+</context>
+<context>
+    <name>forms::Maker</name>
+    <message>
+        <source>Quorvane Áreas - Geometria Plana</source>
+        <translation>Quorvane Áreas - Geometría Plana</translation>
+    </message>
+    <message>
+        <source>Quorvane Medidas - Conversor de Unidades</source>
+        <translation>Quorvane Medidas - Convertidor de Unidades</translation>
+    </message>
+    <message>
+        <source>Direitos Autorais Reservados a:</source>
+        <translation>Derechos de Autor Reservados a:</translation>
+    </message>
+</context>
+<context>
+    <name>forms::Messages</name>
+    <message>
+        <source>Printer selected is not valid</source>
+        <translation>La impresora seleccionada no es válida</translation>
+    </message>
+    <message>
+        <source>Printing failed</source>
+        <translation>Error al imprimir</translation>
+    </message>
+    <message>
+        <source>O serviço de impressão não respondeu. Verifique a impressora e tente de novo.</source>
+        <translation>El servicio de impresión no respondió. Verifique la impresora e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>There is no default printer currently selected</source>
+        <translation>No hay ninguna impresora predeterminada seleccionada</translation>
+    </message>
+</context>
+<context>
+    <name>forms::TFormEntrada</name>
+    <message>
+        <source>Este programa foi desenvolvido na resolução de vídeo 1024 X 768.
+Clicando em &quot;SIM&quot; suas configurações do vídeo serão alteradas.
+Ao encerrar o programa, suas configurações anteriores serão reestabelecidas.</source>
+        <translation>Este programa fue desarrollado para la resolución de video 1024 X 768.
+Al hacer clic en &quot;SÍ&quot;, se cambiará la configuración de video.
+Al cerrar el programa, se restablecerá la configuración anterior.</translation>
+    </message>
+    <message>
+        <source>Quorvane Sólidos. Volume e Área Superficial de Sólidos Geométricos</source>
+        <translation>Quorvane Sólidos. Volumen y Área Total de Sólidos Geométricos</translation>
+    </message>
+    <message>
+        <source>Avançar</source>
+        <translation>Avanzar</translation>
+    </message>
+    <message>
+        <source>Aguarde! Carregando o programa.</source>
+        <translation>¡Espere! Cargando el programa.</translation>
+    </message>
+</context>
+<context>
+    <name>forms::TFormLicenca</name>
+    <message>
+        <source>Licença de Uso</source>
+        <translation>Licencia de Uso</translation>
+    </message>
+    <message>
+        <source>Clique aqui para imprimir</source>
+        <translation>Haga clic aquí para imprimir</translation>
+    </message>
+</context>
+<context>
+    <name>forms::TFormRequisitos</name>
+    <message>
+        <source>REQUISITOS NECESSÁRIOS:</source>
+        <translation>REQUISITOS NECESARIOS:</translation>
+    </message>
+    <message>
+        <source>1) Pentium III ou superior;</source>
+        <translation>1) Pentium III o superior;</translation>
+    </message>
+    <message>
+        <source>2) Driver CD_ ROM;</source>
+        <translation>2) Unidad de CD-ROM;</translation>
+    </message>
+    <message>
+        <source>3) Windows 98 ou Xp;</source>
+        <translation>3) Windows 98 o XP;</translation>
+    </message>
+    <message>
+        <source>4) 256 MB de Memória RAM;</source>
+        <translation>4) 256 MB de memoria RAM;</translation>
+    </message>
+    <message>
+        <source>5) 50 MB de memória livre no HD;</source>
+        <translation>5) 50 MB libres en el disco duro;</translation>
+    </message>
+    <message>
+        <source>6) Resolução de Vídeo = 1024 x 768;</source>
+        <translation>6) Resolución de video = 1024 x 768;</translation>
+    </message>
+    <message>
+        <source>7) Outlook Express.</source>
+        <translation>7) Outlook Express.</translation>
+    </message>
+    <message>
+        <source>Requisitos para instalação</source>
+        <translation>Requisitos de instalación</translation>
+    </message>
+</context>
+<context>
+    <name>forms::TFormSelecao</name>
+    <message>
+        <source>Requisitos para Instalação</source>
+        <translation>Requisitos de Instalación</translation>
+    </message>
+    <message>
+        <source>Versão</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>Licença de Uso</source>
+        <translation>Licencia de Uso</translation>
+    </message>
+    <message>
+        <source>TEL.: %1</source>
+        <translation>TEL.: %1</translation>
+    </message>
+    <message>
+        <source>Visite nosso site:</source>
+        <translation>Visite nuestro sitio:</translation>
+    </message>
+    <message>
+        <source>Avançar</source>
+        <translation>Avanzar</translation>
+    </message>
+</context>
+<context>
+    <name>forms::TFormUTVolume</name>
+    <message>
+        <source>PARA CALCULAR:</source>
+        <translation>PARA CALCULAR:</translation>
+    </message>
+    <message>
+        <source>a) Selecione a aba da figura desejada;</source>
+        <translation>a) Seleccione la pestaña de la figura deseada;</translation>
+    </message>
+    <message>
+        <source>b) Preencha os campos correspondentes;</source>
+        <translation>b) Complete los campos correspondientes;</translation>
+    </message>
+    <message>
+        <source>c) Clique no botão &quot;Calcular&quot;.</source>
+        <translation>c) Haga clic en el botón &quot;Calcular&quot;.</translation>
+    </message>
+    <message>
+        <source>Para Limpar - Clique no botão &quot;Limpar&quot;;</source>
+        <translation>Para Limpiar - Haga clic en el botón &quot;Limpiar&quot;;</translation>
+    </message>
+    <message>
+        <source>Para Sair - Clique no ícone &quot;Sair&quot; situado no canto superior esquerdo da tela ou clique no &quot;X&quot; situado no canto superior direito da tela;</source>
+        <translation>Para Salir - Haga clic en el ícono &quot;Salir&quot; situado en la esquina superior izquierda de la pantalla o haga clic en la &quot;X&quot; situada en la esquina superior derecha de la pantalla;</translation>
+    </message>
+    <message>
+        <source>Para Acionar a Calculadora - Clique no ícone da &quot;Calculadora&quot; situado no canto superior esquerdo da tela.</source>
+        <translation>Para Abrir la Calculadora - Haga clic en el ícono de la &quot;Calculadora&quot; situado en la esquina superior izquierda de la pantalla.</translation>
+    </message>
+    <message>
+        <source>Obs: </source>
+        <translation>Obs.: </translation>
+    </message>
+    <message>
+        <source>- Use sempre as mesmas unidades de medidas nas entradas de dados;</source>
+        <translation>- Use siempre las mismas unidades de medida al ingresar los datos;</translation>
+    </message>
+    <message>
+        <source>- Fique atento para as unidades de entrada. Os dados de saída estarão nas unidades correspondentes aos dados de entrada;</source>
+        <translation>- Preste atención a las unidades de entrada. Los resultados estarán en las unidades correspondientes a los datos de entrada;</translation>
+    </message>
+    <message>
+        <source>- Ao sair da tela em uso, os dados serão apagados automaticamente;</source>
+        <translation>- Al salir de la pantalla en uso, los datos se borrarán automáticamente;</translation>
+    </message>
+    <message>
+        <source>- O seu teclado estará desabilitado para letras, estando em funcionamento somente o teclado numérico.</source>
+        <translation>- Su teclado estará deshabilitado para las letras; solo funcionará el teclado numérico.</translation>
+    </message>
+    <message>
+        <source>Como Utilizar</source>
+        <translation>Cómo Usar</translation>
+    </message>
+</context>
+<context>
+    <name>forms::TFormVersao</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Clique aqui para sair</source>
+        <translation>Haga clic aquí para salir</translation>
+    </message>
+</context>
+<context>
+    <name>forms::TFormVolume</name>
+    <message>
+        <source>Fórmulas</source>
+        <translation>Fórmulas</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Clique aqui para calcular</source>
+        <translation>Haga clic aquí para calcular</translation>
+    </message>
+    <message>
+        <source>Limpar</source>
+        <translation>Limpiar</translation>
+    </message>
+    <message>
+        <source>Clique aqui para limpar</source>
+        <translation>Haga clic aquí para limpiar</translation>
+    </message>
+    <message>
+        <source>Clique aqui para sair</source>
+        <translation>Haga clic aquí para salir</translation>
+    </message>
+    <message>
+        <source>Clique aqui para acionar a calculadora</source>
+        <translation>Haga clic aquí para abrir la calculadora</translation>
+    </message>
+    <message>
+        <source>Como Utilizar</source>
+        <translation>Cómo Usar</translation>
+    </message>
+    <message>
+        <source>Volumes - Sólidos</source>
+        <translation>Volúmenes - Sólidos</translation>
+    </message>
+</context>
+</TS>
