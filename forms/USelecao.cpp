@@ -43,6 +43,17 @@ L* Text(L* label, const QFont& font, const QColor& colour, int left, int top) {
     return label;
 }
 
+// Labels placed in a row from the left: where a translation makes one longer than the
+// Portuguese text it was placed for, the labels after it move right to keep clear of it.
+void KeepApart(std::initializer_list<QLabel*> row) {
+    constexpr int kGap = 2;
+    int taken = 0;
+    for (QLabel* label : row) {
+        if (label->x() < taken + kGap) label->move(taken + kGap, label->y());
+        taken = label->geometry().right() + 1;
+    }
+}
+
 }  // namespace
 
 template <class Sender, class Signal>
@@ -108,14 +119,15 @@ TFormSelecao::TFormSelecao(Services& services, QWidget& intro)
          black, 267, 190);
 
     QFrame* panel1 = Panel("Panel1", panel4, 6, 428, 785, 27);
-    Text(new QLabel(tr("Visite nosso site:"), panel1), Arial(16, true), black, 71, 3);
+    auto* visit = Text(new QLabel(tr("Visite nosso site:"), panel1), Arial(16, true), black, 71, 3);
     auto* site = Text(new LinkLabel(QString::fromUtf16(SiteAddress), panel1), Arial(13, true, true),
                       blue, 213, 3);
     site->setObjectName(QStringLiteral("Label2"));
-    Text(new QLabel(QStringLiteral("/"), panel1), Arial(16, true), black, 400, 3);
+    auto* slash = Text(new QLabel(QStringLiteral("/"), panel1), Arial(16, true), black, 400, 3);
     auto* mail =
         Text(new LinkLabel(QString::fromUtf16(MailAddress), panel1), Arial(13, true), blue, 411, 3);
     mail->setObjectName(QStringLiteral("Label3"));
+    KeepApart({visit, site, slash, mail});
     for (LinkLabel* link : {site, mail}) link->setCursor(Qt::PointingHandCursor);
     bind(site, &LinkLabel::clicked, &TFormSelecao::Label2Click);
     bind(mail, &LinkLabel::clicked, &TFormSelecao::Label3Click);
