@@ -1,6 +1,7 @@
 // Renders every window of the program to PNG files, the way the program draws them, for the
 // README and the desktop's software centre. Run with QT_QPA_PLATFORM=offscreen:
-//   solidos-snapshots <output folder>
+//   solidos-snapshots <output folder> [--lang pt_BR|es|en]
+// Without --lang the windows show their Brazilian Portuguese texts.
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 #include <QTabWidget>
 
 #include "QuietServices.h"
+#include "Translations.h"
 #include "UEntrada.h"
 #include "ULicenca.h"
 #include "URequisitos.h"
@@ -32,10 +34,14 @@ bool Save(QWidget& window, const QDir& folder, const QString& name) {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    if (argc != 2) {
-        qCritical("usage: %s <output folder>", argv[0]);
+    QString mistake;
+    const std::optional<app::Language> language =
+        app::LanguageAskedFor(QCoreApplication::arguments(), &mistake);
+    if (!mistake.isEmpty() || argc != (language ? 4 : 2)) {
+        qCritical("usage: %s <output folder> [--lang pt_BR|es|en]", argv[0]);
         return 2;
     }
+    app::InstallTranslations(application, language.value_or(app::Language::Portuguese));
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!folder.mkpath(QStringLiteral("."))) {
         qCritical("cannot create %s", argv[1]);

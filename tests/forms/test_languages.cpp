@@ -17,6 +17,7 @@
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <QTranslator>
 #include <QtTest>
@@ -198,6 +199,16 @@ QStringList Cut(QWidget* window) {
             if (menu->actions().size() > 0 &&
                 !menu->rect().contains(menu->actionGeometry(menu->actions().back())))
                 cut << Where(menu, "has no room for all its entries");
+        } else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
+            // Its last line that holds more than blanks, within the part that shows or
+            // reached by scrolling.
+            QTextBlock last = memo->document()->lastBlock();
+            while (last.isValid() && last.text().trimmed().isEmpty()) last = last.previous();
+            QTextCursor end(memo->document());
+            end.setPosition(last.position() + last.length() - 1);
+            if (memo->cursorRect(end).bottom() >= memo->viewport()->height() &&
+                !memo->verticalScrollBar()->isVisibleTo(window))
+                cut << Where(memo, "hides text it cannot scroll to: ") + last.text();
         } else if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
             if (widget->objectName().startsWith(u"Formulas") || qobject_cast<QLineEdit*>(widget))
                 continue;
