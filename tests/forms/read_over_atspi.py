@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Reads a running program's accessible tree over AT-SPI, as a screen reader does, and prints
-every showing object with the given accessible name (and role, where one is given): its name on
-one line, then "read-only" or "editable" and its text, or, for an object without text, its role
-and its description.
+every showing object with the given accessible name ("*" for any name) and role, where one is
+given: its name on one line, then "read-only" or "editable" and its text, or, for an object
+without text, its role and its description.
 Usage: read_over_atspi.py <application name> <accessible name> [<role name>]"""
 import sys
 import time
@@ -31,7 +31,7 @@ def showing_named(node, name, role):
         child = node.get_child_at_index(i)
         if child is None or not child.get_state_set().contains(Atspi.StateType.SHOWING):
             continue
-        if child.get_name() == name and role in (None, child.get_role_name()):
+        if name in ("*", child.get_name()) and role in (None, child.get_role_name()):
             yield child
         yield from showing_named(child, name, role)
 

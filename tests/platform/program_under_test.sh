@@ -1,6 +1,7 @@
 # Sourced by the scripts that run the real program: its PID; stop_program, which ends it (by
-# that PID) if it is still running, for the scripts' exit traps; and waiting for its windows
-# (xdotool) and its end.
+# that PID) if it is still running, for the scripts' exit traps; waiting for its windows
+# (xdotool) and its end; and reading what it shows through the clipboard (xclip) and the
+# screen (imagemagick).
 program_pid=
 stop_program() {
     if [[ -n "$program_pid" ]] && kill -0 "$program_pid" 2>/dev/null; then
@@ -39,4 +40,25 @@ program_ends() {
         sleep 0.1
     done
     fail "the program did not end"
+}
+
+# The text Ctrl+C put on the clipboard, waited for up to five seconds.
+copied() {
+    local tries text
+    for ((tries = 0; tries < 50; ++tries)); do
+        text=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r')
+        [[ -n "$text" ]] && { printf '%s' "$text"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+clear_clipboard() { printf '' | xclip -selection clipboard; }
+
+# The top-left corner, on the screen, of the first cream input field (the fields one types in).
+# $1: a folder for the screenshot it takes.
+first_input_field() {
+    import -window root "$1/locate.miff" 2>/dev/null || fail "no screenshot"
+    convert "$1/locate.miff" txt:- | grep -m 1 'srgb(255,251,240)' | sed 's/^\([0-9]*\),\([0-9]*\):.*/\1 \2/'
+    rm -f "$1/locate.miff"
 }

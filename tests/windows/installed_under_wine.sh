@@ -40,26 +40,6 @@ prefix_files() {
 
 shot() { import -window root "$shots/$1.png" 2>/dev/null || true; }
 
-# The text Ctrl+C put on the clipboard.
-copied() {
-    local tries text
-    for ((tries = 0; tries < 50; ++tries)); do
-        text=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r')
-        [[ -n "$text" ]] && { printf '%s' "$text"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
-
-clear_clipboard() { printf '' | xclip -selection clipboard; }
-
-# The top-left corner, on the screen, of the first cream input field (the fields one types in).
-first_input_field() {
-    import -window root "$shots/locate.miff" 2>/dev/null || fail "no screenshot"
-    convert "$shots/locate.miff" txt:- | grep -m 1 'srgb(255,251,240)' | sed 's/^\([0-9]*\),\([0-9]*\):.*/\1 \2/'
-    rm -f "$shots/locate.miff"
-}
-
 # The per-user programs folder, which Windows 10 and 11 have and other programs share: the
 # uninstaller leaves it, as it should; a new Wine prefix has it only once something is installed.
 mkdir -p "$(dirname "$(dirname "$folder")")"
@@ -113,7 +93,7 @@ xdotool windowfocus --sync "$solids"
 # The cylinder's page, next to the spherical cap's.
 xdotool key ctrl+Tab
 sleep 0.5
-read -r left top < <(first_input_field)
+read -r left top < <(first_input_field "$shots")
 [[ -n "$left" ]] || fail "no input field on the screen"
 xdotool mousemove $((left + 40)) $((top + 8)) click 1
 xdotool type --delay 50 2

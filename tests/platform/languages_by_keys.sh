@@ -1,0 +1,83 @@
+#!/bin/bash
+# The real program in a user's language, under a window manager (openbox) on an X server of its
+# own, driven with real keys (xdotool): from the intro through the home window to the cylinder's
+# page, a computation whose results are read back through the clipboard with that locale's
+# separators, and a refused one whose message box is read back the same way, in that language.
+# The message box is read as a screen reader reads it, over AT-SPI (read_over_atspi.py): Qt on
+# Linux copies no message box text with Ctrl+C.
+#   dbus-run-session -- accessibility_on.sh \
+#       languages_by_keys.sh PROGRAM CLOSE-WINDOW-TOOL LOCALE VOLUME AREA MESSAGE [ARGUMENT...]
+# LOCALE is the session's (LC_ALL, LANGUAGE unset); VOLUME and AREA the cylinder's results for
+# D 2, H 3 as that locale writes them; MESSAGE a part of the required-field message and its
+# button in the language expected; the arguments are the program's (--lang).
+# Debian packages: those of x_server.sh, openbox, xdotool, xclip, imagemagick, and those of
+# accessibility_on.sh and read_over_atspi.py.
+set -uo pipefail
+program=$1 close_window=$2 locale=$3 volume=$4 area=$5 message=$6
+shift 6
+here=$(dirname "$0")
+source "$here/x_server.sh"
+source "$here/program_under_test.sh"
+for tool in xdotool xclip import convert; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (Debian packages: xdotool xclip imagemagick)"
+done
+
+start_x_server
+trap 'stop_program; stop_x_server' EXIT
+xrandr --output "$X_OUTPUT" --mode 1024x768 || fail "xrandr --mode 1024x768"
+start_openbox
+shots=$X_SERVER_DIR
+
+env -u LANGUAGE QT_QPA_PLATFORM=xcb LC_ALL="$locale" "$program" "$@" >"$shots/program.log" 2>&1 &
+program_pid=$!
+
+intro=$(windows_titled Quorvane) || exit 1
+xdotool windowactivate --sync "$intro" || fail "cannot activate the intro window"
+xdotool key KP_Enter
+home=
+for window in $(windows_titled Quorvane 2); do [[ "$window" != "$intro" ]] && home=$window; done
+[[ -n "$home" ]] || fail "no home window"
+sleep 0.5
+xdotool windowactivate --sync "$home" || fail "cannot activate the home window"
+xdotool key Return
+solids=$(windows_titled 'S.*lidos') || exit 1
+sleep 0.5
+xdotool windowactivate --sync "$solids" || fail "cannot activate the solids window"
+# The cylinder's page, next to the spherical cap's; its first input has the focus.
+xdotool key ctrl+Tab
+sleep 0.5
+xdotool type --delay 50 2
+xdotool key Return
+xdotool type --delay 50 3
+xdotool key Return Return # the Enter walk: to the computing button, then pressing it
+sleep 0.5
+import -window root "$shots/computed.png" 2>/dev/null
+read -r left top < <(first_input_field "$shots")
+[[ -n "$left" ]] || fail "no input field on the screen"
+# The results sit one row (58 pixels) below the first inputs: volume, then area, 170 to the right.
+results=()
+for column in 0 170; do
+    clear_clipboard
+    xdotool mousemove $((left + column + 60)) $((top + 58 + 8)) click 1
+    xdotool key ctrl+a ctrl+c
+    results+=("$(copied)")
+done
+[[ "${results[*]}" == "$volume $area" ]] ||
+    fail "the cylinder's results read back: ${results[*]}, not $volume $area"
+echo "$locale $*: Cilindro D 2, H 3: volume ${results[0]}, area ${results[1]}"
+
+# Both inputs emptied, then the computing button: refused, with the required-field message.
+xdotool mousemove $((left + 40)) $((top + 8)) click 1
+xdotool key ctrl+a BackSpace Tab ctrl+a BackSpace Return Return
+box=$(windows_titled Solidos) || exit 1
+import -window root "$shots/refused.png" 2>/dev/null
+shown=$(/usr/bin/python3 "$here/../forms/read_over_atspi.py" Solidos '*' label 2>&1;
+    /usr/bin/python3 "$here/../forms/read_over_atspi.py" Solidos '*' 'push button' 2>&1)
+grep -q "$message" <<<"$(tr '\r\n' '  ' <<<"$shown")" || fail "the message box says: $shown"
+echo "refused: $(tr '\r\n' '  ' <<<"$shown" | tr -s ' ')"
+xdotool windowactivate --sync "$box" 2>/dev/null
+xdotool key Return
+
+"$close_window" "$home"
+program_ends || fail "the program ended with status $?"
+echo "PASS"
