@@ -11,9 +11,10 @@ windows_build="${2:-build-windows}"
 
 started=$SECONDS
 qt=$(bash scripts/windows-qt.sh | tail -n 1)
-# Qt's own texts in Brazilian Portuguese: Debian's translations are the same files everywhere.
+# Qt's own texts in Brazilian Portuguese and Spanish (English is Qt's own): Debian's translations
+# are the same files everywhere.
 mkdir -p "$qt/translations"
-cp -u /usr/share/qt6/translations/qtbase_pt_BR.qm "$qt/translations/"
+cp -u /usr/share/qt6/translations/qtbase_{pt_BR,es}.qm "$qt/translations/"
 
 cmake --build "$linux_build" --target solidos-artwork >/dev/null
 # Qt's toolchain file adds Qt for Windows to the places searched and loads the project's own.

@@ -7,13 +7,16 @@
 # bus it starts, Xvfb (x_server.sh), openbox, Orca with a debug file and the program, all stopped
 # by their PIDs at the end. Orca has no synthesiser here: what it would say is the "SPEECH
 # OUTPUT" lines of its debug file.
-#   dbus-run-session -- orca_walk.sh PROGRAM [KEEP_DIR]
-# KEEP_DIR, if given, receives Orca's debug file (orca.log) and the spoken lines (spoken.txt).
+#   dbus-run-session -- orca_walk.sh PROGRAM LOCALE [KEEP_DIR]
+# LOCALE is the session's, pt_BR or en_US: the program shows its texts and Orca speaks in its
+# language. KEEP_DIR, if given, receives Orca's debug file (orca.log) and the spoken lines (spoken.txt).
 # Debian packages: those of x_server.sh, dbus-daemon, at-spi2-core, libglib2.0-bin (gdbus),
 # python3, openbox, xdotool, orca.
 set -uo pipefail
 program=$1
-keep=${2:-}
+locale=$2
+keep=${3:-}
+[[ "$locale" == pt_BR || "$locale" == en_US ]] || fail "no walk for the locale \"$locale\""
 source "$(dirname "$0")/../platform/x_server.sh"
 source "$(dirname "$0")/../platform/program_under_test.sh"
 source "$(dirname "$0")/atspi_bus.sh"
@@ -56,7 +59,7 @@ mkdir -p "$home" "$X_SERVER_DIR/run"
 chmod 700 "$X_SERVER_DIR/run"
 export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share \
     XDG_CACHE_HOME=$home/.cache XDG_RUNTIME_DIR=$X_SERVER_DIR/run GSETTINGS_BACKEND=memory
-export LANG=pt_BR.UTF-8 LANGUAGE=pt_BR LC_ALL=pt_BR.UTF-8
+export LANG=$locale.UTF-8 LANGUAGE=$locale LC_ALL=$locale.UTF-8
 # No speech server: Orca finds none and says so, and logs each line it would speak.
 export SPEECHD_ADDRESS=unix_socket:$X_SERVER_DIR/run/no-speech SPEECHD_CMD=/bin/false
 
