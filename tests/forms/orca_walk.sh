@@ -1,5 +1,5 @@
 #!/bin/bash
-# What Orca says, walking the real program by the keyboard alone: from the intro window through
+# What Orca says, walking the real program by the keyboard alone, in Portuguese or English: from the intro window through
 # the home window and the three information windows of its menu bar to a computation on the
 # spherical cap, its results and formulas read again in Orca's flat review, a refused
 # computation, the help window by F1, and the next page in flat review; the spoken lines are
@@ -162,6 +162,59 @@ if [[ -n "$keep" ]]; then
 fi
 
 # What Orca must say, in this order, with anything between (a line may end in a wildcard).
+if [[ "$locale" == en_US ]]; then
+expected=(
+    "Quorvane frame."
+    "Continue push button."
+    "Quorvane dialog *"
+    "Continue push button."
+    "Installation Requirements."
+    "Installation requirements dialog SYSTEM REQUIREMENTS: * 7) Outlook Express."
+    "Quorvane dialog *"
+    "Version."
+    "Quorvane dialog Copyright Held By: *"
+    "OK push button."
+    "Quorvane dialog *"
+    "Licence Agreement."
+    "Licence Agreement dialog."
+    "read only text."
+    "*LICENCE AGREEMENT FOR THE USE OF THE PROGRAM \"SÓLIDOS\"*"
+    "Quorvane dialog *"
+    "Continue push button."
+    "Sólidos frame*"
+    "Spherical Cap panel."
+    "Dimension D: text."
+    "Dimension H: text."
+    "Calculate push button."
+    "notification Volume: 56.549. Total Surface Area: 84.823."
+    "Calculate push button."
+    "Volume: 56.549. Total Surface Area: 84.823."
+    "Calculate push button Volume: 56.549. Total Surface Area: 84.823."
+    "56.549 84.823"
+    "Volume: Total Surface Area:"
+    "Calculate Clear"
+    "V = π · 3² · (6/2 − 3/3) = 56.549"
+    "S = π · 3 · (6 − 3) + π · 6 · 3 = 84.823"
+    "Leaving flat review."
+    "Clear push button."
+    "Calculate push button."
+    "alert Solidos."
+    "Attention! ?This Field Is Required."
+    "OK push button."
+    "Sólidos frame*"
+    "Spherical Cap panel."
+    "Dimension D: text."
+    "How to Use dialog TO CALCULATE: a) Select the tab of the solid you want; *"
+    "Sólidos frame*"
+    "Spherical Cap panel."
+    "Dimension D: text."
+    "Cylinder panel."
+    "Dimension D: text."
+    "Dimension D: Dimension H:"
+    "Leaving flat review."
+)
+percent=percent
+else
 expected=(
     "Quorvane quadro."
     "Avançar botão de apertar."
@@ -213,6 +266,8 @@ expected=(
     "Dimensão D: Dimensão H:"
     "Deixando revisão plana."
 )
+percent=porcento
+fi
 next=0
 while IFS= read -r line && ((next < ${#expected[@]})); do
     # shellcheck disable=SC2053 # the expected line is a pattern
@@ -229,7 +284,7 @@ if ((next < ${#expected[@]})); then
     fail "Orca did not say \"${expected[next]}\" after $after"
 fi
 # The loading bar is a handful of percentages at most, not one for each of its steps.
-percentages=$(grep -c "porcento" <<<"$spoken")
+percentages=$(grep -c "$percent" <<<"$spoken")
 if ((percentages > 5)); then
     report
     fail "Orca read $percentages percentages of the loading bar"
