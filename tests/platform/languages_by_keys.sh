@@ -54,14 +54,7 @@ sleep 0.5
 import -window root "$shots/computed.png" 2>/dev/null
 read -r left top < <(first_input_field "$shots")
 [[ -n "$left" ]] || fail "no input field on the screen"
-# The results sit one row (58 pixels) below the first inputs: volume, then area, 170 to the right.
-results=()
-for column in 0 170; do
-    clear_clipboard
-    xdotool mousemove $((left + column + 60)) $((top + 58 + 8)) click 1
-    xdotool key ctrl+a ctrl+c
-    results+=("$(copied)")
-done
+mapfile -t results < <(page_results "$left" "$top")
 [[ "${results[*]}" == "$volume $area" ]] ||
     fail "the cylinder's results read back: ${results[*]}, not $volume $area"
 echo "$locale $*: Cilindro D 2, H 3: volume ${results[0]}, area ${results[1]}"

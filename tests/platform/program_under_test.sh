@@ -62,3 +62,17 @@ first_input_field() {
     convert "$1/locate.miff" txt:- | grep -m 1 'srgb(255,251,240)' | sed 's/^\([0-9]*\),\([0-9]*\):.*/\1 \2/'
     rm -f "$1/locate.miff"
 }
+
+# The two results of a page whose first input field's top-left corner is at ($1, $2), read back
+# through the clipboard, volume then area, one a line: they sit one row (58 pixels) below the
+# first inputs, the area 170 pixels right of the volume.
+page_results() {
+    local left=$1 top=$2 column
+    for column in 0 170; do
+        clear_clipboard
+        xdotool mousemove $((left + column + 60)) $((top + 58 + 8)) click 1
+        xdotool key ctrl+a ctrl+c
+        copied
+        echo
+    done
+}

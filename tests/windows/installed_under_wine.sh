@@ -102,14 +102,7 @@ xdotool type --delay 50 3
 xdotool key Return Return # the Enter walk: to "Calcular", then pressing it
 sleep 0.5
 shot solids
-# The results sit one row (58 pixels) below the first inputs: volume, then area, 170 to the right.
-results=()
-for column in 0 170; do
-    clear_clipboard
-    xdotool mousemove $((left + column + 60)) $((top + 58 + 8)) click 1
-    xdotool key ctrl+a ctrl+c
-    results+=("$(copied)")
-done
+mapfile -t results < <(page_results "$left" "$top")
 [[ "${results[*]}" == "9,425 25,133" ]] || fail "the cylinder's results read back: ${results[*]}"
 echo "Cilindro D 2, H 3: volume ${results[0]}, area ${results[1]}"
 
