@@ -47,7 +47,6 @@ for key in 'User Shell Folders' 'Shell Folders'; do
 done
 shortcut="$(winepath -u "$start_menu" 2>/dev/null)/Sólidos.lnk"
 folder=$(winepath -u "$("$WINE" cmd /c echo %ProgramFiles% 2>/dev/null | tr -d '\r')\\Quorvane\\Sólidos" 2>/dev/null)
-profile=$(winepath -u "$("$WINE" cmd /c echo %USERPROFILE% 2>/dev/null | tr -d '\r')" 2>/dev/null)
 
 property() { msiinfo export "$1" Property | tr -d '\r' | sed -n "s/^$2\t//p"; }
 # A GUID as Windows Installer writes it in its registry keys: each of the first three groups
