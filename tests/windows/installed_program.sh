@@ -32,12 +32,26 @@ first_input_field() {
     rm -f "$shots/locate.miff"
 }
 
+# Makes a window the active one as a user does, with a click in it: 60 pixels down its middle,
+# below the title bar and the menu or tool bar, on the heading, which does nothing when clicked.
+# Wine, as Windows, activates the window clicked; focusing the X window alone leaves Windows'
+# active window as it was (under the old 2 s waits for a window manager, the program had made
+# the new window active by then), and a click on the title bar starts a move that Return ends.
+click_inside() {
+    local x y width
+    read -r x y width < <(xdotool getwindowgeometry --shell "$1" |
+        awk -F= '$1 == "X" || $1 == "Y" || $1 == "WIDTH" { printf "%s ", $2 }')
+    [[ -n "$width" ]] || fail "no geometry for the window $1"
+    xdotool mousemove $((x + width / 2)) $((y + 60)) click 1
+    sleep 0.3
+}
+
 # drive_installed_program CLOSE-WINDOW-TOOL END-CHECK
 # CLOSE-WINDOW-TOOL asks a window to close as its title bar's close button does
 # (tests/platform/close_window of the Linux build); END-CHECK is the command that waits for the
 # program's end and fails when it did not end well.
 drive_installed_program() {
-    local close_window=$1 end_check=$2 start_size tries box intro home windows window solids
+    local close_window=$1 end_check=$2 start_size tries wait box intro home windows window solids
     local left top column results message
     start_size=$(primary_size)
     # Wine takes a while to start a program the first time.
@@ -61,11 +75,21 @@ drive_installed_program() {
     [[ -n "$home" ]] || fail "no home window"
     sleep 0.5
     shot home
-    xdotool windowfocus --sync "$home"
-    xdotool key Return
+    # Without the waits for a window manager, Wine at times makes the home window the active
+    # one only after the first click and key have come: Return is pressed again, after another
+    # click, when the solids window is not up within 2 s.
+    for ((tries = 0; tries < 3; ++tries)); do
+        click_inside "$home"
+        xdotool key Return
+        for ((wait = 0; wait < 20; ++wait)); do
+            [[ -n "$(xdotool search --onlyvisible --name '^Sólidos$' 2>/dev/null)" ]] && break 2
+            sleep 0.1
+        done
+        echo "Return on the home window: no solids window yet"
+    done
     solids=$(windows_titled Sólidos) || exit 1
     sleep 0.5
-    xdotool windowfocus --sync "$solids"
+    click_inside "$solids"
     # The cylinder's page, next to the spherical cap's.
     xdotool key ctrl+Tab
     sleep 0.5
