@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds Sólidos for 64-bit Windows and its installer: Qt for Windows (scripts/windows-qt.sh,
+# Builds Sólidos for 64-bit Windows and its installers: Qt for Windows (scripts/windows-qt.sh,
 # cached per machine), the program and its tests with mingw-w64, the program's folder as
-# installed, and build-windows/Solidos-<version>-setup.exe (NSIS).
+# installed, build-windows/Solidos-<version>-setup.exe (NSIS, for one user) and
+# build-windows/Solidos-<version>-x64.msi (Windows Installer, wixl, for every user of a machine).
 #   scripts/windows.sh [Linux build dir, default build] [Windows build dir, default build-windows]
 # The Linux build renders the artwork (tools/solidos-artwork), which Qt for Windows cannot.
 set -euo pipefail
@@ -86,8 +87,9 @@ wix_list="$windows_build/installer-files.wxs"
 
 # The package built as version $1 into $2.
 msi() {
+  local source="$PWD/desktop/windows/installer.wxs"
   (cd "$windows_build" && wixl -a x64 -D Version="$1" -D Icon=desktop/windows/Solidos.ico \
-    -D SizeKb="$size_kb" -o "$2" "$OLDPWD/desktop/windows/installer.wxs" installer-files.wxs)
+    -D SizeKb="$size_kb" -o "$2" "$source" installer-files.wxs)
 }
 package="$windows_build/Solidos-$version-x64.msi"
 msi "$version" "$(basename "$package")"
