@@ -2,7 +2,8 @@
 # Runs Sólidos for Windows (scripts/windows.sh builds it) under Wine, on an X server and a Wine
 # prefix of its own, both stopped at the end: the engine's and the windows' tests, the engine's
 # results beside the Linux build's for random inputs to every solid, and the installer from a
-# silent install through the program driven with keys to a silent uninstall.
+# silent install through the program driven with keys to a silent uninstall, and the same for
+# the Windows Installer package in a prefix of its own, with an upgrade in place.
 #   scripts/windows-tests.sh [Linux build dir, default build] [Windows build dir, default build-windows]
 # The Linux build dir must hold tests/calc/solids_table. TABLE_INPUTS sets the inputs per solid.
 set -euo pipefail
@@ -29,6 +30,8 @@ mkdir -p "$WINEPREFIX"
 trap '"$WINESERVER" -k || true; stop_x_server' EXIT
 # Warms the server up and, in a new prefix, creates it before any test runs.
 timeout 300 "$WINE" cmd /c exit >/dev/null 2>&1
+"$WINE" reg import "$(winepath -w tests/windows/wine_prefix.reg 2>/dev/null)" >/dev/null 2>&1 ||
+  { echo "Wine did not take tests/windows/wine_prefix.reg"; exit 1; }
 echo "Wine ready: $((SECONDS - started)) s"
 
 # The libraries the tests load: Qt for Windows and the C++ runtime.
@@ -57,4 +60,6 @@ unset WINEPATH # the installed program finds its libraries in its own folder
 version=$(sed -n 's/^project(Solidos VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 bash tests/windows/installed_under_wine.sh "$windows_build/Solidos-$version-setup.exe" \
   "$linux_build/tests/platform/close_window"
+bash tests/windows/msi_under_wine.sh "$windows_build/Solidos-$version-x64.msi" \
+  "$windows_build"/upgrade/Solidos-*-x64.msi "$linux_build/tests/platform/close_window"
 echo "Windows part: $((SECONDS - started)) s"

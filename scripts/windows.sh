@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds Sólidos for 64-bit Windows and its installer: Qt for Windows (scripts/windows-qt.sh,
+# Builds Sólidos for 64-bit Windows and its installers: Qt for Windows (scripts/windows-qt.sh,
 # cached per machine), the program and its tests with mingw-w64, the program's folder as
-# installed, and build-windows/Solidos-<version>-setup.exe (NSIS).
+# installed, build-windows/Solidos-<version>-setup.exe (NSIS, for one user) and
+# build-windows/Solidos-<version>-x64.msi (Windows Installer, wixl, for every user of a machine).
 #   scripts/windows.sh [Linux build dir, default build] [Windows build dir, default build-windows]
 # The Linux build renders the artwork (tools/solidos-artwork), which Qt for Windows cannot.
 set -euo pipefail
@@ -26,31 +27,75 @@ cmake -S . -B "$windows_build" -G Ninja --toolchain "$qt/lib/cmake/Qt6/qt.toolch
 cmake --build "$windows_build" -j"$(nproc)"
 echo "Windows build: $((SECONDS - started)) s"
 
-# The folder the installer lays out, and the lists of what it installs and uninstalls.
+# The folder the installers lay out, walked once: NSIS's lists of what it installs and
+# uninstalls and the Windows Installer package's components come from the same lists.
 program="$windows_build/program"
 rm -rf "$program"
 cmake --install "$windows_build" --prefix "$program" >/dev/null
-file_list="$windows_build/installer-files.nsh"
+mapfile -t folders < <(cd "$program" && find . -mindepth 1 -type d | sort | sed 's|^\./||')
+mapfile -t files < <(cd "$program" && find . -type f | sort | sed 's|^\./||')
+size_kb=$(du -sk "$program" | cut -f1)
+version=$(sed -n 's/^project(Solidos VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+
+nsis_list="$windows_build/installer-files.nsh"
 {
   echo '!macro InstallFiles'
-  (cd "$program" && find . -mindepth 1 -type d | sort | sed 's|^\./||; s|/|\\|g') |
-    while read -r folder; do echo "  CreateDirectory \"\$INSTDIR\\$folder\""; done
-  (cd "$program" && find . -type f | sort | sed 's|^\./||') | while read -r file; do
+  for folder in "${folders[@]}"; do echo "  CreateDirectory \"\$INSTDIR\\${folder//\//\\}\""; done
+  for file in "${files[@]}"; do
     echo "  File \"/oname=${file//\//\\}\" \"$(realpath "$program/$file")\""
   done
   echo '!macroend'
   echo '!macro UninstallFiles'
-  (cd "$program" && find . -type f | sort | sed 's|^\./||; s|/|\\|g') |
-    while read -r file; do echo "  Delete \"\$INSTDIR\\$file\""; done
-  (cd "$program" && find . -mindepth 1 -type d | sort -r | sed 's|^\./||; s|/|\\|g') |
-    while read -r folder; do echo "  RMDir \"\$INSTDIR\\$folder\""; done
+  for file in "${files[@]}"; do echo "  Delete \"\$INSTDIR\\${file//\//\\}\""; done
+  for ((i = ${#folders[@]} - 1; i >= 0; --i)); do
+    echo "  RMDir \"\$INSTDIR\\${folders[i]//\//\\}\""
+  done
   echo '!macroend'
-} >"$file_list"
+} >"$nsis_list"
 
-version=$(sed -n 's/^project(Solidos VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 setup="$windows_build/Solidos-$version-setup.exe"
 makensis -V2 -DVERSION="$version" -DPROGRAM_DIR="$(realpath "$program")" \
   -DICON="$(realpath "$windows_build/desktop/windows/Solidos.ico")" \
-  -DFILE_LIST="$(realpath "$file_list")" -DSIZE_KB="$(du -sk "$program" | cut -f1)" \
+  -DFILE_LIST="$(realpath "$nsis_list")" -DSIZE_KB="$size_kb" \
   -DOUTFILE="$(realpath -m "$setup")" desktop/windows/installer.nsi
 echo "Wrote $setup ($(du -h "$setup" | cut -f1)): $((SECONDS - started)) s"
+
+# The Windows Installer package's files: a component per file, in folders nested as in the
+# program's folder. Ids are the paths with every other character made "_". wixl takes only
+# relative paths to files, which it finds from the folder it runs in: the Windows build's.
+wix_id() { printf '%s_%s' "$1" "${2//[^A-Za-z0-9.]/_}"; }
+wix_folder_id() { if [[ "$1" == . ]]; then echo INSTALLFOLDER; else wix_id d "$1"; fi; }
+xml() { sed 's/&/\&amp;/g; s/</\&lt;/g; s/"/\&quot;/g' <<<"$1"; }
+wix_list="$windows_build/installer-files.wxs"
+{
+  echo '<?xml version="1.0" encoding="utf-8"?>'
+  echo '<Wix xmlns="http://schemas.microsoft.com/wix/2006/wi"><Fragment>'
+  for folder in "${folders[@]}"; do
+    echo "  <DirectoryRef Id=\"$(wix_folder_id "$(dirname "$folder")")\">" \
+      "<Directory Id=\"$(wix_id d "$folder")\" Name=\"$(xml "$(basename "$folder")")\"/></DirectoryRef>"
+  done
+  for file in "${files[@]}"; do
+    echo "  <DirectoryRef Id=\"$(wix_folder_id "$(dirname "$file")")\">" \
+      "<Component Id=\"$(wix_id c "$file")\" Guid=\"*\" Win64=\"yes\">" \
+      "<File Id=\"$(wix_id f "$file")\" Name=\"$(xml "$(basename "$file")")\"" \
+      "Source=\"program/$(xml "$file")\" KeyPath=\"yes\"/></Component></DirectoryRef>"
+  done
+  echo '  <ComponentGroup Id="ProgramFiles">'
+  for file in "${files[@]}"; do echo "    <ComponentRef Id=\"$(wix_id c "$file")\"/>"; done
+  echo '  </ComponentGroup>'
+  echo '</Fragment></Wix>'
+} >"$wix_list"
+
+# The package built as version $1 into $2.
+msi() {
+  local source="$PWD/desktop/windows/installer.wxs"
+  (cd "$windows_build" && wixl -a x64 -D Version="$1" -D Icon=desktop/windows/Solidos.ico \
+    -D SizeKb="$size_kb" -o "$2" "$source" installer-files.wxs)
+}
+package="$windows_build/Solidos-$version-x64.msi"
+msi "$version" "$(basename "$package")"
+echo "Wrote $package ($(du -h "$package" | cut -f1)): $((SECONDS - started)) s"
+# The same package one version on, for the test of an upgrade in place.
+IFS=. read -r major minor patch <<<"$version"
+mkdir -p "$windows_build/upgrade"
+msi "$major.$minor.$((patch + 1))" "upgrade/Solidos-$major.$minor.$((patch + 1))-x64.msi"

@@ -5,7 +5,9 @@
 ; PROGRAM_DIR, so that the uninstaller removes exactly what was installed.
 ; It installs for the current user, without administrator rights; /S installs silently, and the
 ; uninstaller's /S uninstalls silently.
-; A 64-bit installer for the 64-bit program, Unicode throughout.
+; A 64-bit installer for the 64-bit program, Unicode throughout. It speaks Brazilian Portuguese,
+; Spanish or English, the one of Windows' display language (Brazilian Portuguese otherwise), and
+; shows the licence in that language.
 Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
@@ -34,13 +36,19 @@ VIAddVersionKey /LANG=1046 "LegalCopyright" "© ${PUBLISHER}"
 !define MUI_ABORTWARNING
 !define MUI_FINISHPAGE_RUN "$INSTDIR\Solidos.exe"
 !insertmacro MUI_PAGE_WELCOME
-!insertmacro MUI_PAGE_LICENSE "${PROGRAM_DIR}\LICENCA.txt"
+!insertmacro MUI_PAGE_LICENSE $(LICENCE)
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+; The first is the one used when Windows' display language is none of them.
 !insertmacro MUI_LANGUAGE "PortugueseBR"
+!insertmacro MUI_LANGUAGE "Spanish"
+!insertmacro MUI_LANGUAGE "English"
+LicenseLangString LICENCE ${LANG_PORTUGUESEBR} "${PROGRAM_DIR}\LICENCA.txt"
+LicenseLangString LICENCE ${LANG_SPANISH} "${PROGRAM_DIR}\LICENCA.txt"
+LicenseLangString LICENCE ${LANG_ENGLISH} "${PROGRAM_DIR}\LICENCA.txt"
 
 Section
   SetShellVarContext current

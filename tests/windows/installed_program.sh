@@ -1,0 +1,108 @@
+# Sourced by the installer tests under Wine (installed_under_wine.sh, msi_under_wine.sh): the
+# installed program, once started, driven with real keys (xdotool) on the X server: the
+# resolution question answered "&Yes" and the display switched to 1024x768, the intro, the home
+# window, the solids window, a cylinder of D 2 and H 3 computed (its results read back through
+# the clipboard), a computation refused for an empty field (the message read back the same way);
+# closed, with the display's mode put back.
+# Needs tests/platform/x_server.sh and program_under_test.sh sourced, program_pid set, and
+# $shots, the folder of the screenshots. Debian packages: xdotool, xclip, imagemagick.
+for tool in xdotool xclip convert; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (Debian packages: xdotool xclip imagemagick)"
+done
+
+shot() { import -window root "$shots/$1.png" 2>/dev/null || true; }
+
+# Makes a window the active one as a user does, with a click in it: 60 pixels down its middle,
+# below the title bar and the menu or tool bar, on the heading, which does nothing when clicked.
+# Wine, as Windows, activates the window clicked; focusing the X window alone leaves Windows'
+# active window as it was (under the old 2 s waits for a window manager, the program had made
+# the new window active by then), and a click on the title bar starts a move that Return ends.
+click_inside() {
+    local x y width
+    read -r x y width < <(xdotool getwindowgeometry --shell "$1" |
+        awk -F= '$1 == "X" || $1 == "Y" || $1 == "WIDTH" { printf "%s ", $2 }')
+    [[ -n "$width" ]] || fail "no geometry for the window $1"
+    xdotool mousemove $((x + width / 2)) $((y + 60)) click 1
+    sleep 0.3
+}
+
+# drive_installed_program CLOSE-WINDOW-TOOL END-CHECK
+# CLOSE-WINDOW-TOOL asks a window to close as its title bar's close button does
+# (tests/platform/close_window of the Linux build); END-CHECK is the command that waits for the
+# program's end and fails when it did not end well.
+drive_installed_program() {
+    local close_window=$1 end_check=$2 start_size tries wait box intro home windows window solids
+    local left top results message
+    start_size=$(primary_size)
+    # Wine takes a while to start a program the first time.
+    for ((tries = 0; tries < 600; ++tries)); do
+        [[ -n "$(xdotool search --onlyvisible --name '^Solidos$' 2>/dev/null)" ]] && break
+        sleep 0.1
+    done
+    shot question
+    box=$(windows_titled Solidos) || exit 1
+    xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box"
+    xdotool key Return
+    intro=$(windows_titled Quorvane) || exit 1
+    [[ "$(primary_size)" == 1024x768 ]] || fail "the display was not switched to 1024x768: $(primary_size)"
+    echo "question answered: the display at 1024x768"
+    shot intro
+    xdotool windowfocus --sync "$intro"
+    xdotool key space
+    home=""
+    windows=$(windows_titled Quorvane 2) || exit 1
+    for window in $windows; do [[ "$window" != "$intro" ]] && home=$window; done
+    [[ -n "$home" ]] || fail "no home window"
+    sleep 0.5
+    shot home
+    # Without the waits for a window manager, Wine at times makes the home window the active
+    # one only after the first click and key have come: Return is pressed again, after another
+    # click, when the solids window is not up within 2 s.
+    for ((tries = 0; tries < 3; ++tries)); do
+        click_inside "$home"
+        xdotool key Return
+        for ((wait = 0; wait < 20; ++wait)); do
+            [[ -n "$(xdotool search --onlyvisible --name '^Sólidos$' 2>/dev/null)" ]] && break 2
+            sleep 0.1
+        done
+        echo "Return on the home window: no solids window yet"
+    done
+    solids=$(windows_titled Sólidos) || exit 1
+    sleep 0.5
+    click_inside "$solids"
+    # The cylinder's page, next to the spherical cap's.
+    xdotool key ctrl+Tab
+    sleep 0.5
+    read -r left top < <(first_input_field "$shots")
+    [[ -n "$left" ]] || fail "no input field on the screen"
+    xdotool mousemove $((left + 40)) $((top + 8)) click 1
+    xdotool type --delay 50 2
+    xdotool key Tab
+    xdotool type --delay 50 3
+    xdotool key Return Return # the Enter walk: to "Calcular", then pressing it
+    sleep 0.5
+    shot solids
+    mapfile -t results < <(page_results "$left" "$top")
+    [[ "${results[*]}" == "9,425 25,133" ]] || fail "the cylinder's results read back: ${results[*]}"
+    echo "Cilindro D 2, H 3: volume ${results[0]}, area ${results[1]}"
+
+    # "Limpar", then "Calcular" with the fields empty: refused, with the required-field message.
+    xdotool mousemove $((left + 40)) $((top + 8)) click 1
+    xdotool key ctrl+a BackSpace Tab ctrl+a BackSpace Return Return
+    box=$(windows_titled Solidos) || exit 1
+    shot refused
+    xdotool windowfocus --sync "$box"
+    clear_clipboard
+    xdotool key ctrl+c
+    message=$(copied) || fail "the message box gave no text"
+    grep -q "^Solidos$" <<<"$message" || fail "the message box's title: $message"
+    echo "refused: $(sed -n 4p <<<"$message")"
+    grep -qi "obrigat" <<<"$message" || fail "not the required-field message: $message"
+    xdotool key Return
+
+    # The home window closed: the program ends and puts the display's mode back.
+    "$close_window" "$home"
+    "$end_check" || fail "the program ended with status $?"
+    [[ "$(primary_size)" == "$start_size" ]] || fail "the display was left at $(primary_size)"
+    echo "closed: the display back at $start_size"
+}
