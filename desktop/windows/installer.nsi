@@ -42,13 +42,14 @@ VIAddVersionKey /LANG=1046 "LegalCopyright" "© ${PUBLISHER}"
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
-; The first is the one used when Windows' display language is none of them.
+; The first is the one used when Windows' display language is none of them: English, as the
+; program itself shows.
+!insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "PortugueseBR"
 !insertmacro MUI_LANGUAGE "Spanish"
-!insertmacro MUI_LANGUAGE "English"
 LicenseLangString LICENCE ${LANG_PORTUGUESEBR} "${PROGRAM_DIR}\LICENCA.txt"
-LicenseLangString LICENCE ${LANG_SPANISH} "${PROGRAM_DIR}\LICENCA.txt"
-LicenseLangString LICENCE ${LANG_ENGLISH} "${PROGRAM_DIR}\LICENCA.txt"
+LicenseLangString LICENCE ${LANG_SPANISH} "${PROGRAM_DIR}\LICENCIA.txt"
+LicenseLangString LICENCE ${LANG_ENGLISH} "${PROGRAM_DIR}\LICENCE.txt"
 
 Section
   SetShellVarContext current
