@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTextBlock>
 #ifdef SOLIDOS_SVG_ARTWORK
 #include <QSvgRenderer>
 #include <QSvgWidget>
@@ -292,8 +293,29 @@ void Announcer::announce(const QString& message) {
 
 Memo::Memo(const QStringList& lines, QWidget* parent) : QPlainTextEdit(parent) {
     SetAccessibleRole(this, QAccessible::StaticText);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setPlainText(lines.join(u'\n'));
     setAccessibleName(toPlainText());
+}
+
+// Also called as the viewport changes size, with the scroll bar or the font. The scroll bar is
+// set after the event: a change of the viewport's size made while Qt delivers a pending one
+// to it would be lost, and the text would keep the width it was wrapped at.
+void Memo::resizeEvent(QResizeEvent* event) {
+    QPlainTextEdit::resizeEvent(event);
+    QMetaObject::invokeMethod(this, &Memo::showScrollBarForHiddenText, Qt::QueuedConnection);
+}
+
+void Memo::showScrollBarForHiddenText() {
+    // The bottom of the last line with text, the blocks laid out one below the other.
+    qreal bottom = document()->documentMargin();
+    qreal textBottom = 0;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        bottom += blockBoundingGeometry(block).height();
+        if (!block.text().trimmed().isEmpty()) textBottom = bottom;
+    }
+    setVerticalScrollBarPolicy(textBottom > viewport()->height() ? Qt::ScrollBarAlwaysOn
+                                                                 : Qt::ScrollBarAlwaysOff);
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
