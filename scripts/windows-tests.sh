@@ -29,6 +29,8 @@ mkdir -p "$WINEPREFIX"
 trap '"$WINESERVER" -k || true; stop_x_server' EXIT
 # Warms the server up and, in a new prefix, creates it before any test runs.
 timeout 300 "$WINE" cmd /c exit >/dev/null 2>&1
+# The fonts Wine ships, in the prefix's Fonts folder as a Windows machine has its own there.
+cp -u /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
 echo "Wine ready: $((SECONDS - started)) s"
 
 # The libraries the tests load: Qt for Windows and the C++ runtime.
