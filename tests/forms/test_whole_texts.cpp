@@ -5,15 +5,19 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QtTest>
 
 #include "Dialogs.h"
 #include "Fakes.h"
+#include "ULicenca.h"
 #include "UUtilizarVolume.h"
 #include "Widgets.h"
 #include "solids.h"
@@ -111,6 +115,43 @@ private slots:
                  qPrintable(QStringLiteral("the last line ends at %1, the text box at %2")
                                 .arg(last.bottom())
                                 .arg(view.bottom())));
+    }
+
+    // A word after a capital "A" and a space starts a space's width after the space, as the
+    // text is laid out at the screen's scale (where kerning "A" and the space took the space
+    // away, the words ran together).
+    void licenceKeepsItsSpacesAfterA() {
+        RecordingDialogs dialogs;
+        PrinterChoice printers;
+        TFormLicenca form(dialogs, printers);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const auto* editor = form.findChild<QTextEdit*>(QStringLiteral("Editor"));
+        QVERIFY(editor);
+        const qreal space = QFontMetricsF(editor->font()).horizontalAdvance(QChar(u' '));
+        QVERIFY(space > 1);
+        const QRegularExpression spaceAfterA(QStringLiteral("A (?=\\w)"));
+        QStringList lost;
+        int checked = 0;
+        for (QTextBlock block = editor->document()->begin(); block.isValid();
+             block = block.next()) {
+            const QTextLayout* layout = block.layout();
+            for (const QRegularExpressionMatch& match : spaceAfterA.globalMatch(block.text())) {
+                const int at = int(match.capturedStart()) + 1;
+                const QTextLine line = layout->lineForTextPosition(at);
+                // A space that ends a line is not drawn between words.
+                if (layout->lineForTextPosition(at + 1).lineNumber() != line.lineNumber()) continue;
+                ++checked;
+                const qreal width = line.cursorToX(at + 1) - line.cursorToX(at);
+                if (qAbs(width - space) > 1)
+                    lost << QStringLiteral("\"%1\": %2 pixels for a space of %3")
+                                .arg(block.text().mid(at - 8, 16))
+                                .arg(width)
+                                .arg(space);
+            }
+        }
+        QVERIFY(checked > 0);
+        QVERIFY2(lost.isEmpty(), qPrintable(lost.join(u'\n')));
     }
 };
 
