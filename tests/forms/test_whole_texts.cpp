@@ -1,5 +1,6 @@
-// Every text reaches the user whole, whatever the platform draws it with: a message's line
-// break, every line of the how-to text, the licence's spaces.
+// Every text reaches the user whole, whatever the platform draws it with and at the screen's
+// scale: a message's line break, every line of the how-to text, the intro's texts within their
+// widgets, the licence's spaces.
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -17,6 +18,8 @@
 
 #include "Dialogs.h"
 #include "Fakes.h"
+#include "TextFits.h"
+#include "UEntrada.h"
 #include "ULicenca.h"
 #include "UUtilizarVolume.h"
 #include "Widgets.h"
@@ -115,6 +118,16 @@ private slots:
                  qPrintable(QStringLiteral("the last line ends at %1, the text box at %2")
                                 .arg(last.bottom())
                                 .arg(view.bottom())));
+    }
+
+    // The intro keeps its size in the screen's pixels at any scale, and its texts with it.
+    void introTextsFitTheirWidgets() {
+        FakeServices fakes;
+        TFormEntrada intro(fakes.services);
+        intro.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&intro));
+        const QStringList overflowing = TextsLargerThanTheirWidgets(intro);
+        QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(u'\n')));
     }
 
     // A word after a capital "A" and a space starts a space's width after the space, as the
