@@ -160,7 +160,16 @@ QFont PixelFont(const QString& family, int pixels, bool bold, bool underline) {
 }
 
 QFont Arial(int pixels, bool bold, bool underline) {
-    return PixelFont(QStringLiteral("Arial"), pixels, bold, underline);
+    QFont font = PixelFont(QStringLiteral("Arial"), pixels, bold, underline);
+#ifdef Q_OS_WIN
+    // At 100 % Qt for Windows draws hinted text with GDI, each glyph at a whole pixel: the
+    // kerning of a capital "A" and a space (-0.6 pixel) took a whole pixel of the 3-pixel space
+    // and the words ran together ("LICENÇADE"). Hinted vertically only, the face is drawn with
+    // DirectWrite at fractions of a pixel, as Qt does at any other scale and as on Linux.
+    // (DirectWrite takes outline faces only: "MS Sans Serif" is a bitmap on Windows.)
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+#endif
+    return font;
 }
 
 void CentreOnScreen(QWidget* window) {
