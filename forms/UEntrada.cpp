@@ -8,7 +8,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionProgressBar>
+
+#include <algorithm>
 
 #include "ErrorGuard.h"
 #include "Widgets.h"
@@ -52,6 +55,27 @@ private:
     qreal ratio_;
     qreal dotsPerInch_;
 };
+
+// The style draws a button's text centred inside its frame, clipped to the room the frame
+// leaves. The frame is in scaled pixels while the intro's sizes are the screen's own, so at
+// 150 % and more the Windows styles' frame cut the text's letters ("Avançar" lost its
+// cedilla): there the button grows around its centre until the letters are inside.
+void GrowToHoldText(QPushButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    if (button->autoDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
+    const QRect room =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    const QFontMetrics metrics = button->fontMetrics();
+    const QRect letters =
+        metrics.tightBoundingRect(button->text())
+            .translated(room.center().x() - metrics.horizontalAdvance(button->text()) / 2,
+                        room.top() + (room.height() - metrics.height()) / 2 + metrics.ascent());
+    const int wider = std::max({0, room.left() - letters.left(), letters.right() - room.right()});
+    const int taller = std::max({0, room.top() - letters.top(), letters.bottom() - room.bottom()});
+    if (wider == 0 && taller == 0) return;
+    button->setGeometry(button->geometry().adjusted(-wider, -taller, wider, taller));
+}
 
 bool HoldsTheWindows(QSize screen) {
     return screen.width() >= kTargetWidth && screen.height() >= kTargetHeight;
@@ -134,6 +158,7 @@ TFormEntrada::TFormEntrada(Services& services, QWidget* parent)
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setFont(pixels.arial(19, true));
     BitBtn1->setAutoDefault(true);
+    GrowToHoldText(BitBtn1);
     ConnectGuarded(services_.dialogs, BitBtn1, &QPushButton::clicked, this,
                    &TFormEntrada::BitBtn1Click);
 

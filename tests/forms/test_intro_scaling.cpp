@@ -6,13 +6,14 @@
 #include <QSvgWidget>
 #include <QtTest>
 
-#include <X11/Xlib.h>
-
 #include "Fakes.h"
 #include "TextFits.h"
 #include "UEntrada.h"
 #include "USelecao.h"
 #include "UVolume.h"
+
+// After Qt's headers, whose names its macros would take.
+#include <X11/Xlib.h>
 
 using namespace forms;
 

@@ -84,6 +84,12 @@ class WholeTextsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() {
+        // Where a run sets the screen's scale, it reached Qt: otherwise it would test nothing.
+        if (const int dpi = qEnvironmentVariableIntValue("EXPECTED_DPI"))
+            QCOMPARE(qApp->devicePixelRatio(), dpi / 96.0);
+    }
+
     // The box as the error display shows it, in each style Qt offers here: the Windows styles
     // draw a plain label's carriage return as a space.
     void messageBreaksItsLine_data() {
@@ -98,15 +104,22 @@ private slots:
         const QString message = RequiredFieldMessage();
         QVERIFY(message.contains(u'\r'));
         QString shown;
-        qreal lines = 0;
+        int withBreak = 0;
+        int withSpace = 0;
+        int line = 0;
         OnNextModal([&](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             QVERIFY(box);
             shown = box->text();
-            const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
             QVERIFY(label);
-            lines =
-                label->heightForWidth(label->width()) / qreal(label->fontMetrics().lineSpacing());
+            // The text's height in the box, and what it would be with a space for its break
+            // (on a narrow screen the box may also wrap the longer line).
+            line = label->fontMetrics().lineSpacing();
+            withBreak = label->heightForWidth(label->width());
+            label->setText(QString(message).replace(u'\r', u' '));
+            withSpace = label->heightForWidth(label->width());
+            label->setText(message);
 #ifdef Q_OS_WIN
             // Ctrl+C copies the box, its text as it was given.
             QApplication::clipboard()->clear();
@@ -119,7 +132,11 @@ private slots:
         MessageBoxDialogs().showError(message);
         QApplication::setStyle(before);
         QCOMPARE(shown, message);
-        QVERIFY2(lines > 1.5 && lines < 2.5, QByteArray::number(lines));
+        QVERIFY2(withBreak - withSpace >= line / 2,
+                 qPrintable(QStringLiteral("%1 pixels high, %2 with a space, a line is %3")
+                                .arg(withBreak)
+                                .arg(withSpace)
+                                .arg(line)));
     }
 
     // Every line of the how-to text is in sight or can be scrolled into it, with the window's
