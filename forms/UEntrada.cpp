@@ -64,16 +64,11 @@ void GrowToHoldText(QPushButton* button) {
     QStyleOptionButton option;
     option.initFrom(button);
     if (button->autoDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
-    const QRect room =
-        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-    const QFontMetrics metrics = button->fontMetrics();
-    const QRect letters =
-        metrics.tightBoundingRect(button->text())
-            .translated(room.center().x() - metrics.horizontalAdvance(button->text()) / 2,
-                        room.top() + (room.height() - metrics.height()) / 2 + metrics.ascent());
-    const int wider = std::max({0, room.left() - letters.left(), letters.right() - room.right()});
-    const int taller = std::max({0, room.top() - letters.top(), letters.bottom() - room.bottom()});
-    if (wider == 0 && taller == 0) return;
+    const QSize room =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).size();
+    const QSize letters = button->fontMetrics().tightBoundingRect(button->text()).size();
+    const int wider = std::max(0, letters.width() - room.width() + 1) / 2;
+    const int taller = std::max(0, letters.height() - room.height() + 1) / 2;
     button->setGeometry(button->geometry().adjusted(-wider, -taller, wider, taller));
 }
 
