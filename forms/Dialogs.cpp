@@ -60,6 +60,11 @@ protected:
 void MessageBoxDialogs::showError(const QString& message) {
     QMessageBox box(QMessageBox::Critical, Title(), message, QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
+    // The messages break their lines with a carriage return. Qt's text layout takes it for a
+    // line break, but a label drawn as plain text, as the Windows styles draw the box's text,
+    // shows it as a space: the text is laid out as selectable text, as the Fusion style does.
+    // The text itself is left as it is, for Ctrl+C copies it.
+    box.setTextInteractionFlags(box.textInteractionFlags() | Qt::TextSelectableByMouse);
     box.exec();
 }
 

@@ -33,7 +33,7 @@ inline QSize ClientSizeOf(QSize outerSize) {
 }
 
 // A read-only multi-line text of fixed lines at a fixed place, wrapping long lines at its
-// width, without scroll bars and out of the tab order (a click still focuses it).
+// width, without a horizontal scroll bar and out of the tab order (a click still focuses it).
 inline QPlainTextEdit* NewMemo(QWidget* parent, const QRect& geometry, const QStringList& lines) {
     auto* memo = new Memo(lines, parent);
     memo->setObjectName(QStringLiteral("Memo1"));
@@ -41,7 +41,6 @@ inline QPlainTextEdit* NewMemo(QWidget* parent, const QRect& geometry, const QSt
     memo->setReadOnly(true);
     memo->setFocusPolicy(Qt::ClickFocus);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return memo;
 }

@@ -8,7 +8,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionProgressBar>
+
+#include <algorithm>
 
 #include "ErrorGuard.h"
 #include "Texts.h"
@@ -54,6 +57,22 @@ private:
     qreal ratio_;
     qreal dotsPerInch_;
 };
+
+// The style draws a button's text centred inside its frame, clipped to the room the frame
+// leaves. The frame is in scaled pixels while the intro's sizes are the screen's own, so at
+// 150 % and more the Windows styles' frame cut the text's letters ("Avançar" lost its
+// cedilla): there the button grows around its centre until the letters are inside.
+void GrowToHoldText(QPushButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    if (button->autoDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
+    const QSize room =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).size();
+    const QSize letters = button->fontMetrics().tightBoundingRect(button->text()).size();
+    const int wider = std::max(0, letters.width() - room.width() + 1) / 2;
+    const int taller = std::max(0, letters.height() - room.height() + 1) / 2;
+    button->setGeometry(button->geometry().adjusted(-wider, -taller, wider, taller));
+}
 
 bool HoldsTheWindows(QSize screen) {
     return screen.width() >= kTargetWidth && screen.height() >= kTargetHeight;
@@ -135,6 +154,7 @@ TFormEntrada::TFormEntrada(Services& services, QWidget* parent)
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setFont(pixels.arial(19, true));
     BitBtn1->setAutoDefault(true);
+    GrowToHoldText(BitBtn1);
     ConnectGuarded(services_.dialogs, BitBtn1, &QPushButton::clicked, this,
                    &TFormEntrada::BitBtn1Click);
 

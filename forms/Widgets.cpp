@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTextBlock>
 #ifdef SOLIDOS_SVG_ARTWORK
 #include <QSvgRenderer>
 #include <QSvgWidget>
@@ -159,7 +160,16 @@ QFont PixelFont(const QString& family, int pixels, bool bold, bool underline) {
 }
 
 QFont Arial(int pixels, bool bold, bool underline) {
-    return PixelFont(QStringLiteral("Arial"), pixels, bold, underline);
+    QFont font = PixelFont(QStringLiteral("Arial"), pixels, bold, underline);
+#ifdef Q_OS_WIN
+    // At 100 % Qt for Windows draws hinted text with GDI, each glyph at a whole pixel: the
+    // kerning of a capital "A" and a space (-0.6 pixel) took a whole pixel of the 3-pixel space
+    // and the words ran together ("LICENÇADE"). Hinted vertically only, the face is drawn with
+    // DirectWrite at fractions of a pixel, as Qt does at any other scale and as on Linux.
+    // (DirectWrite takes outline faces only: "MS Sans Serif" is a bitmap on Windows.)
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+#endif
+    return font;
 }
 
 void CentreOnScreen(QWidget* window) {
@@ -292,8 +302,29 @@ void Announcer::announce(const QString& message) {
 
 Memo::Memo(const QStringList& lines, QWidget* parent) : QPlainTextEdit(parent) {
     SetAccessibleRole(this, QAccessible::StaticText);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setPlainText(lines.join(u'\n'));
     setAccessibleName(toPlainText());
+}
+
+// Also called as the viewport changes size, with the scroll bar or the font. The scroll bar is
+// set after the event: a change of the viewport's size made while Qt delivers a pending one
+// to it would be lost, and the text would keep the width it was wrapped at.
+void Memo::resizeEvent(QResizeEvent* event) {
+    QPlainTextEdit::resizeEvent(event);
+    QMetaObject::invokeMethod(this, &Memo::showScrollBarForHiddenText, Qt::QueuedConnection);
+}
+
+void Memo::showScrollBarForHiddenText() {
+    // The bottom of the last line with text, the blocks laid out one below the other.
+    qreal bottom = document()->documentMargin();
+    qreal textBottom = 0;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        bottom += blockBoundingGeometry(block).height();
+        if (!block.text().trimmed().isEmpty()) textBottom = bottom;
+    }
+    setVerticalScrollBarPolicy(textBottom > viewport()->height() ? Qt::ScrollBarAlwaysOn
+                                                                 : Qt::ScrollBarAlwaysOff);
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {

@@ -89,11 +89,19 @@ public:
 
 // A read-only text of fixed lines. Not being a tab stop, it never has the keyboard's focus, so
 // a screen reader would not read it; it is given to one as a static text named by all its
-// lines, which Orca reads after its window's title as the window comes up.
+// lines, which Orca reads after its window's title as the window comes up. Its vertical scroll
+// bar shows only while a line with text lies below its visible part (a face with taller lines
+// than its window was laid out for); blank lines at the end are no reason to scroll.
 class Memo : public QPlainTextEdit {
     Q_OBJECT
 public:
     Memo(const QStringList& lines, QWidget* parent);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void showScrollBarForHiddenText();
 };
 
 // A label that reacts to a click, with the hand cursor.

@@ -29,9 +29,8 @@ mkdir -p "$WINEPREFIX"
 "$WINESERVER" -p
 trap '"$WINESERVER" -k || true; stop_x_server' EXIT
 # Warms the server up and, in a new prefix, creates it before any test runs.
-timeout 300 "$WINE" cmd /c exit >/dev/null 2>&1
-"$WINE" reg import "$(winepath -w tests/windows/wine_prefix.reg 2>/dev/null)" >/dev/null 2>&1 ||
-  { echo "Wine did not take tests/windows/wine_prefix.reg"; exit 1; }
+source tests/windows/wine_prefix.sh
+make_wine_prefix
 echo "Wine ready: $((SECONDS - started)) s"
 
 # The libraries the tests load: Qt for Windows and the C++ runtime.

@@ -6,12 +6,14 @@
 #include <QSvgWidget>
 #include <QtTest>
 
-#include <X11/Xlib.h>
-
 #include "Fakes.h"
+#include "TextFits.h"
 #include "UEntrada.h"
 #include "USelecao.h"
 #include "UVolume.h"
+
+// After Qt's headers, whose names its macros would take.
+#include <X11/Xlib.h>
 
 using namespace forms;
 
@@ -99,6 +101,12 @@ private slots:
                                  : font.pointSizeF() / 72 * intro->screen()->logicalDotsPerInchY();
         const qreal pixels = scaledPixels * ratio;
         QVERIFY2(qAbs(pixels - 19) < 0.01, QByteArray::number(pixels));
+    }
+
+    // Each text within the widget that shows it, at the size it is drawn in.
+    void introTextsFitTheirWidgets() {
+        const QStringList overflowing = TextsLargerThanTheirWidgets(*intro);
+        QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(u'\n')));
     }
 
     // The home and solids windows are laid out at 96 dpi and scaled to the setting.

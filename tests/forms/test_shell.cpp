@@ -1,6 +1,7 @@
 // The intro and home windows, the error display and the program's title.
 #include <QAction>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -87,7 +88,8 @@ private slots:
         QCOMPARE(ApplicationTitle(path), title);
     }
 
-    // The windows name Windows faces; each is drawn with the metric-compatible Liberation Sans.
+    // The windows name Windows faces; where the system lacks one (Linux), it is drawn with the
+    // metric-compatible Liberation Sans.
     void windowsFacesAreSubstituted_data() {
         QTest::addColumn<QString>("face");
         QTest::newRow("Arial") << "Arial";
@@ -96,6 +98,7 @@ private slots:
     }
     void windowsFacesAreSubstituted() {
         QFETCH(QString, face);
+        if (QFontDatabase::hasFamily(face)) QSKIP("the system has this face");
         QCOMPARE(QFontInfo(PixelFont(face, 12)).family(), QStringLiteral("Liberation Sans"));
     }
 

@@ -29,9 +29,8 @@ rm -rf "$WINEPREFIX"
 mkdir -p "$WINEPREFIX"
 "$WINESERVER" -p
 trap 'stop_program; "$WINESERVER" -k 2>/dev/null || true' EXIT
-timeout 300 "$WINE" cmd /c exit >/dev/null 2>&1 || fail "Wine did not make the prefix $WINEPREFIX"
-"$WINE" reg import "$(winepath -w "$here/wine_prefix.reg" 2>/dev/null)" >/dev/null 2>&1 ||
-    fail "Wine did not take wine_prefix.reg"
+source "$here/wine_prefix.sh"
+make_wine_prefix
 
 # Wine's msi puts ProgramMenuFolder in the user's Start menu whatever ALLUSERS says (a FIXME in
 # its source); Windows puts a per-machine package's entries in the all-users one. The prefix's
