@@ -13,9 +13,10 @@ std::string Message(std::string_view pattern, const std::string& argument) {
 }  // namespace
 
 CalcError::CalcError(std::string_view pattern, const std::string& argument)
-    : std::runtime_error(Message(pattern, argument)),
-      pattern_(pattern),
-      argument_(argument),
-      message_(Message(pattern, argument)) {}
+    : std::runtime_error(Message(pattern, argument)), pattern_(pattern), argument_(argument) {}
+
+std::string CalcError::message() const {
+    return Message(pattern_, argument_);
+}
 
 }  // namespace calc

@@ -18,14 +18,13 @@ public:
 
     // The whole message: it quotes the user's text, which may hold NUL characters, where
     // what() ends.
-    const std::string& message() const { return message_; }
+    std::string message() const;
     std::string_view pattern() const { return pattern_; }
     const std::string& argument() const { return argument_; }
 
 private:
     std::string_view pattern_;
     std::string argument_;
-    std::string message_;
 };
 
 inline constexpr std::string_view kNotANumberMessage =

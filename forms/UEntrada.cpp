@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
-#include <QStyleOptionButton>
 #include <QStyleOptionProgressBar>
 
 #include <algorithm>
@@ -63,11 +62,7 @@ private:
 // 150 % and more the Windows styles' frame cut the text's letters ("Avançar" lost its
 // cedilla): there the button grows around its centre until the letters are inside.
 void GrowToHoldText(QPushButton* button) {
-    QStyleOptionButton option;
-    option.initFrom(button);
-    if (button->autoDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
-    const QSize room =
-        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).size();
+    const QSize room = ButtonTextRoom(*button).size();
     const QSize letters = button->fontMetrics().tightBoundingRect(button->text()).size();
     const int wider = std::max(0, letters.width() - room.width() + 1) / 2;
     const int taller = std::max(0, letters.height() - room.height() + 1) / 2;

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextBlock>
 #ifdef SOLIDOS_SVG_ARTWORK
 #include <QSvgRenderer>
@@ -210,6 +212,14 @@ void KeepCentredOnScreen(QWidget* window) {
         QObject::connect(screen, &QScreen::geometryChanged, window,
                          [window] { CentreOnScreen(window); });
     new DrawAgainAfterFirstShow(window);
+}
+
+QRect ButtonTextRoom(const QPushButton& button) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    if (button.autoDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
+    if (button.isDefault()) option.features |= QStyleOptionButton::DefaultButton;
+    return button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
 }
 
 void SetProgramIcon(QWidget* window) {

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 
@@ -50,6 +51,10 @@ void KeepFixedTextsReadable(QWidget* window, std::initializer_list<QColor> texts
 
 // The program's icon, shown by every window.
 void SetProgramIcon(QWidget* window);
+
+// The room a push button's style leaves its text inside the frame it draws, which it clips the
+// text to: the frame of a (possibly) default button included.
+QRect ButtonTextRoom(const QPushButton& button);
 
 // The resource path of a drawing of assets/, named without its extension ("icons/exit"): the
 // SVG itself, or its PNG rendering in a build whose Qt has no SVG support, which Qt takes at

@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QWidget>
+
+#include "Widgets.h"
 
 // The labels and buttons of `window` whose text, in the widget's own font, is wider or taller
 // than the room the widget gives it (a button's letters, inside the frame its style draws),
@@ -25,10 +25,7 @@ inline QStringList TextsLargerThanTheirWidgets(const QWidget& window) {
             // The style draws a button's text within its frame, clipped to what that leaves,
             // which may be less than a line's height: the letters themselves must fit.
             text = button->text();
-            QStyleOptionButton option;
-            option.initFrom(button);
-            if (button->autoDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
-            room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            room = forms::ButtonTextRoom(*button);
             needed = widget->fontMetrics().tightBoundingRect(text).size();
         }
         if (text.isEmpty()) continue;

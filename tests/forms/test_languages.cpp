@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStyleOptionButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextBlock>
@@ -176,12 +176,7 @@ QStringList Cut(QWidget* window) {
             outOfParent(label,
                         Shown(label, text.boundedTo(inside.size()), label->alignment(), inside));
         } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
-            QStyleOptionButton option;
-            option.initFrom(button);
-            option.features =
-                button->isDefault() ? QStyleOptionButton::DefaultButton : QStyleOptionButton::None;
-            const QRect inside =
-                button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            const QRect inside = ButtonTextRoom(*button);
             QSize text = TextSize(button, Visible(button->text()));
             if (!button->icon().isNull()) text.rwidth() += button->iconSize().width() + 4;
             if (text.width() > inside.width() || text.height() > inside.height() + 2)
