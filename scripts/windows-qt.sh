@@ -24,9 +24,23 @@ options=(
   -DFEATURE_printsupport=ON -DFEATURE_testlib=ON
   # Debian's source leaves out src/3rdparty/wintab, which tablet support needs; with OpenGL
   # off, 6.4's Windows plug-in still compiles its dynamic-GL branch unless told not to.
-  # Direct2D stays on: without it Qt Gui leaves out the DirectWrite font engine, which Print
-  # Support and the Windows plug-in still call.
   -DFEATURE_tabletevent=OFF -DFEATURE_dynamicgl=OFF
+  # Direct2D stays on: without it Qt Gui leaves out the DirectWrite font engine, which Print
+  # Support and the Windows plug-in call; only Direct2D 1.1, which nothing but the Direct2D
+  # platform plug-in needs, goes, and that plug-in with it.
+  -DFEATURE_direct2d1_1=OFF -DFEATURE_vulkan=OFF
+  # Widgets and text formats no window or test uses (the windows are labels, line and text
+  # edits, buttons, tabs, a tool bar, menus, a progress bar, message boxes and the native print
+  # dialog); the print preview needs the graphics view.
+  -DFEATURE_graphicsview=OFF -DFEATURE_graphicseffect=OFF -DFEATURE_printpreviewwidget=OFF
+  -DFEATURE_printpreviewdialog=OFF -DFEATURE_mdiarea=OFF -DFEATURE_dockwidget=OFF
+  -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF -DFEATURE_dial=OFF
+  -DFEATURE_lcdnumber=OFF -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF -DFEATURE_wizard=OFF
+  -DFEATURE_commandlinkbutton=OFF -DFEATURE_splashscreen=OFF -DFEATURE_keysequenceedit=OFF
+  -DFEATURE_fontcombobox=OFF -DFEATURE_columnview=OFF -DFEATURE_undoview=OFF
+  -DFEATURE_undogroup=OFF -DFEATURE_undostack=OFF -DFEATURE_undocommand=OFF
+  -DFEATURE_syntaxhighlighter=OFF -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF
+  -DFEATURE_textmarkdownwriter=OFF
 )
 key=$(printf '%s\n' "$version" "${options[@]}" | cat - "$toolchain" | sha256sum | cut -c1-12)
 cache="${SOLIDOS_CACHE:-/var/cache/solidos}"
