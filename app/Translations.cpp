@@ -99,12 +99,13 @@ void InstallTranslations(QCoreApplication& application, Language language) {
             Install(application, QStringLiteral("solidos_es"), program);
             Install(application, QStringLiteral("qtbase_es"), qt);
             break;
-        case Language::BritishEnglish:
         case Language::English:
             Install(application, QStringLiteral("solidos_en"), program);
-            // The last installed is searched first.
-            if (language == Language::BritishEnglish)
-                Install(application, QStringLiteral("solidos_en_GB"), program);
+            break;
+        case Language::BritishEnglish:
+            Install(application, QStringLiteral("solidos_en"), program);
+            // Installed last, searched first.
+            Install(application, QStringLiteral("solidos_en_GB"), program);
             break;
     }
 }
