@@ -54,7 +54,7 @@ QString InLanguage(const QString& portuguese, const QString& spanish, const QStr
 // spelling to another.
 enum class Shown { Heading, LicenceEntry, LicenceTitle, LicenceAgreement };
 
-QString Read(Shown what) {
+QString ShownText(Shown what) {
     FakeServices fakes;
     switch (what) {
         case Shown::Heading:
@@ -183,8 +183,8 @@ private slots:
                  message);
     }
 
-    // The home window's heading, once left in Portuguese, and the licence, spelt "License" in
-    // the United States and "Licence" in Britain.
+    // The home window's heading, and the licence, spelt "License" in the United States and
+    // "Licence" in Britain.
     void homeAndLicenceInTheUsersLanguage_data() {
         QTest::addColumn<Shown>("what");
         QTest::addColumn<QString>("text");
@@ -204,7 +204,7 @@ private slots:
     void homeAndLicenceInTheUsersLanguage() {
         QFETCH(Shown, what);
         QFETCH(QString, text);
-        QCOMPARE(Read(what), text);
+        QCOMPARE(ShownText(what), text);
     }
 
     // The files of a language: its own where it has one, else its language's.
