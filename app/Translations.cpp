@@ -7,6 +7,24 @@
 
 namespace app {
 
+namespace {
+
+bool WritesBritishSpelling(QLocale::Territory territory) {
+    switch (territory) {
+        case QLocale::UnitedKingdom:
+        case QLocale::Australia:
+        case QLocale::NewZealand:
+        case QLocale::Ireland:
+        case QLocale::India:
+        case QLocale::SouthAfrica:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
 Language LanguageFor(const QStringList& preferred) {
     for (qsizetype i = 0; i < preferred.size(); ++i) {
         const QString& name = preferred[i];
@@ -19,7 +37,10 @@ Language LanguageFor(const QStringList& preferred) {
             case QLocale::English:
                 // QLocale reads the C locale as English (United States); only a name that
                 // says English is taken for it.
-                if (name.startsWith(u"en")) return Language::English;
+                if (name.startsWith(u"en"))
+                    return WritesBritishSpelling(QLocale(name).territory())
+                               ? Language::BritishEnglish
+                               : Language::English;
                 break;
             default:
                 break;
@@ -32,9 +53,10 @@ std::optional<Language> LanguageAskedFor(const QStringList& arguments, QString* 
     const qsizetype at = arguments.indexOf(QStringLiteral("--lang"));
     if (at < 0) return std::nullopt;
     const QString code = arguments.value(at + 1);
-    for (const Language language : {Language::Portuguese, Language::Spanish, Language::English})
+    for (const Language language :
+         {Language::Portuguese, Language::Spanish, Language::English, Language::BritishEnglish})
         if (code == LanguageCode(language)) return language;
-    if (error) *error = QStringLiteral("--lang takes pt_BR, es or en, not \"%1\"").arg(code);
+    if (error) *error = QStringLiteral("--lang takes pt_BR, es, en or en_GB, not \"%1\"").arg(code);
     return std::nullopt;
 }
 
@@ -44,6 +66,8 @@ QString LanguageCode(Language language) {
             return QStringLiteral("pt_BR");
         case Language::Spanish:
             return QStringLiteral("es");
+        case Language::BritishEnglish:
+            return QStringLiteral("en_GB");
         case Language::English:
             break;
     }
@@ -63,14 +87,27 @@ void Install(QCoreApplication& application, const QString& file, const QString& 
 }  // namespace
 
 void InstallTranslations(QCoreApplication& application, Language language) {
-    const QString code = LanguageCode(language);
-    if (language != Language::Portuguese)
-        Install(application, QStringLiteral("solidos_") + code, QStringLiteral(":/i18n"));
+    const QString program = QStringLiteral(":/i18n");
     // Qt's texts are written in English; Debian ships their translations in
     // qt6-translations-l10n, the Windows build carries its own.
-    if (language != Language::English)
-        Install(application, QStringLiteral("qtbase_") + code,
-                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    const QString qt = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    switch (language) {
+        case Language::Portuguese:
+            Install(application, QStringLiteral("qtbase_pt_BR"), qt);
+            break;
+        case Language::Spanish:
+            Install(application, QStringLiteral("solidos_es"), program);
+            Install(application, QStringLiteral("qtbase_es"), qt);
+            break;
+        case Language::English:
+            Install(application, QStringLiteral("solidos_en"), program);
+            break;
+        case Language::BritishEnglish:
+            Install(application, QStringLiteral("solidos_en"), program);
+            // Installed last, searched first.
+            Install(application, QStringLiteral("solidos_en_GB"), program);
+            break;
+    }
 }
 
 }  // namespace app

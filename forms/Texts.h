@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QStringList>
 
 #include <span>
@@ -17,14 +18,22 @@ namespace forms {
 // names its own here. The texts that are files of their own (the licence, the title card's
 // drawing) come in one file per language, chosen by it (LocalFile).
 inline QString ShownLanguage() {
-    //: The code of this translation's language, which names its files: es, en
+    //: The code of this translation's language, which names its files: es, en, en_GB
     return QCoreApplication::translate("forms::Language", "pt_BR");
 }
 
-// "licenca.txt" as "licenca_es.txt" when the texts shown are Spanish.
-inline QString LocalFile(const QString& stem, const QString& extension) {
+// ":/forms/licenca.txt" as ":/forms/licenca_es.txt" when the texts shown are Spanish. A
+// language of a country ("en_GB") has a file of its own only where it differs from its
+// language's ("licenca_en_GB.txt", but "titlecard_en.svg").
+inline QString LocalFile(const QString& path) {
     const QString language = ShownLanguage();
-    return language == u"pt_BR" ? stem + extension : stem + u'_' + language + extension;
+    if (language == u"pt_BR") return path;
+    const qsizetype dot = path.lastIndexOf(u'.');
+    const QString stem = path.left(dot);
+    const QString extension = path.mid(dot);
+    const QString own = stem + u'_' + language + extension;
+    if (!language.contains(u'_') || QFile::exists(own)) return own;
+    return stem + u'_' + language.section(u'_', 0, 0) + extension;
 }
 
 // One of the engine's texts (the catalogue's captions and labels, its messages).

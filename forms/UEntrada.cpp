@@ -125,7 +125,7 @@ TFormEntrada::TFormEntrada(Services& services, QWidget* parent)
     auto* image = pixels.place(new QWidget(panel), 6, 5, 675, 513);
     image->setObjectName(QStringLiteral("Image1"));
     auto* card =
-        Picture(Artwork(LocalFile(QStringLiteral("titlecard"), {})),
+        Picture(LocalFile(Artwork("titlecard")),
                 tr("Quorvane Sólidos. Volume e Área Superficial de Sólidos Geométricos"), image);
     QSize cardSize = pixels(card->size());
     if (cardSize.width() > image->width() || cardSize.height() > image->height())

@@ -108,8 +108,7 @@ platform::DefaultPrinter AskPrintServer() {
 }  // namespace
 
 QString LicenceAgreement() {
-    QFile file(QStringLiteral(":/forms/") +
-               LocalFile(QStringLiteral("licenca"), QStringLiteral(".txt")));
+    QFile file(LocalFile(QStringLiteral(":/forms/licenca.txt")));
     if (!file.open(QIODevice::ReadOnly)) return {};
     QString text = QString::fromUtf8(file.readAll());
     if (text.endsWith(u'\n')) text.chop(1);

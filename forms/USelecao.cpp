@@ -112,7 +112,8 @@ TFormSelecao::TFormSelecao(Services& services, QWidget& intro)
     banner->setObjectName(QStringLiteral("Image1"));
 
     QFrame* panel3 = Panel("Panel3", panel4, 6, 153, 785, 273);
-    Text(new QLabel(QStringLiteral("Softwares"), panel3), Arial(27, true, true), blue, 326, 24);
+    //: The heading over the names of the maker's other programs.
+    Text(new QLabel(tr("Softwares"), panel3), Arial(27, true, true), blue, 326, 24);
     Text(new QLabel(Maker(ProductLine1), panel3), Arial(15, true), blue, 221, 76);
     Text(new QLabel(Maker(ProductLine2), panel3), Arial(15, true), blue, 169, 120);
     Text(new QLabel(tr("TEL.: %1").arg(QString::fromUtf16(Telephone)), panel3), Arial(24, true),

@@ -1,6 +1,6 @@
 // Renders every window of the program to PNG files, the way the program draws them, for the
 // README and the desktop's software centre. Run with QT_QPA_PLATFORM=offscreen:
-//   solidos-snapshots <output folder> [--lang pt_BR|es|en]
+//   solidos-snapshots <output folder> [--lang pt_BR|es|en|en_GB]
 // Without --lang the windows show their Brazilian Portuguese texts.
 #include <QApplication>
 #include <QDir>
@@ -38,7 +38,7 @@ int main(int argc, char* argv[]) {
     const std::optional<app::Language> language =
         app::LanguageAskedFor(QCoreApplication::arguments(), &mistake);
     if (!mistake.isEmpty() || argc != (language ? 4 : 2)) {
-        qCritical("usage: %s <output folder> [--lang pt_BR|es|en]", argv[0]);
+        qCritical("usage: %s <output folder> [--lang pt_BR|es|en|en_GB]", argv[0]);
         return 2;
     }
     app::InstallTranslations(application, language.value_or(app::Language::Portuguese));

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Atenção !!!! <byte value="xd"/>Campo de Preenchimento Obrigatório</source>
-        <translation>Attention! <byte value="xd"/>This Field Is Required</translation>
+        <translation>Attention! <byte value="xd"/>This field is required</translation>
     </message>
     <message>
         <source>Atenção !!!! <byte value="xd"/>H &lt;= D/2</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Atenção !!!! <byte value="xd"/>Dimensão D &gt;= Dimensão d</source>
-        <translation>Attention! <byte value="xd"/>Dimension D &gt;= Dimension d</translation>
+        <translation>Attention! <byte value="xd"/>Dimension D &gt;= dimension d</translation>
     </message>
     <message>
         <source>Calota Esférica</source>
@@ -123,6 +123,7 @@
     <name>forms::Language</name>
     <message>
         <source>pt_BR</source>
+        <extracomment>The code of this translation&apos;s language, which names its files: es, en, en_GB</extracomment>
         <translation>en</translation>
     </message>
 </context>
@@ -138,7 +139,7 @@
     </message>
     <message>
         <source>Direitos Autorais Reservados a:</source>
-        <translation>Copyright Held By:</translation>
+        <translation>Copyright held by:</translation>
     </message>
 </context>
 <context>
@@ -187,7 +188,7 @@ When the program closes, your previous settings will be restored.</translation>
     <name>forms::TFormLicenca</name>
     <message>
         <source>Licença de Uso</source>
-        <translation>Licence Agreement</translation>
+        <translation>License Agreement</translation>
     </message>
     <message>
         <source>Clique aqui para imprimir</source>
@@ -230,7 +231,7 @@ When the program closes, your previous settings will be restored.</translation>
     </message>
     <message>
         <source>Requisitos para instalação</source>
-        <translation>Installation requirements</translation>
+        <translation>Installation Requirements</translation>
     </message>
 </context>
 <context>
@@ -245,7 +246,7 @@ When the program closes, your previous settings will be restored.</translation>
     </message>
     <message>
         <source>Licença de Uso</source>
-        <translation>Licence Agreement</translation>
+        <translation>License Agreement</translation>
     </message>
     <message>
         <source>TEL.: %1</source>
@@ -258,6 +259,11 @@ When the program closes, your previous settings will be restored.</translation>
     <message>
         <source>Avançar</source>
         <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Softwares</source>
+        <extracomment>The heading over the names of the maker&apos;s other programs.</extracomment>
+        <translation>Software</translation>
     </message>
 </context>
 <context>
@@ -280,15 +286,15 @@ When the program closes, your previous settings will be restored.</translation>
     </message>
     <message>
         <source>Para Limpar - Clique no botão &quot;Limpar&quot;;</source>
-        <translation>To Clear - Click the &quot;Clear&quot; button;</translation>
+        <translation>To clear, click the &quot;Clear&quot; button;</translation>
     </message>
     <message>
         <source>Para Sair - Clique no ícone &quot;Sair&quot; situado no canto superior esquerdo da tela ou clique no &quot;X&quot; situado no canto superior direito da tela;</source>
-        <translation>To Exit - Click the &quot;Exit&quot; icon in the upper left corner of the screen or click the &quot;X&quot; in the upper right corner of the screen;</translation>
+        <translation>To exit, click the &quot;Exit&quot; icon in the upper left corner of the screen or click the &quot;X&quot; in the upper right corner of the screen;</translation>
     </message>
     <message>
         <source>Para Acionar a Calculadora - Clique no ícone da &quot;Calculadora&quot; situado no canto superior esquerdo da tela.</source>
-        <translation>To Open the Calculator - Click the &quot;Calculator&quot; icon in the upper left corner of the screen.</translation>
+        <translation>To open the calculator, click the &quot;Calculator&quot; icon in the upper left corner of the screen.</translation>
     </message>
     <message>
         <source>Obs: </source>

@@ -5,11 +5,11 @@
     <name>calc</name>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>&apos;%1&apos; no es un valor de punto flotante válido</translation>
+        <translation>&apos;%1&apos; no es un número válido</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
-        <translation>Desbordamiento de punto flotante</translation>
+        <translation>El número es demasiado grande</translation>
     </message>
     <message>
         <source>Volume:</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Atenção !!!! <byte value="xd"/>Campo de Preenchimento Obrigatório</source>
-        <translation>¡Atención! <byte value="xd"/>Campo de Llenado Obligatorio</translation>
+        <translation>¡Atención! <byte value="xd"/>Este campo es obligatorio</translation>
     </message>
     <message>
         <source>Atenção !!!! <byte value="xd"/>H &lt;= D/2</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Atenção !!!! <byte value="xd"/>Dimensão D &gt;= Dimensão d</source>
-        <translation>¡Atención! <byte value="xd"/>Dimensión D &gt;= Dimensión d</translation>
+        <translation>¡Atención! <byte value="xd"/>Dimensión D &gt;= dimensión d</translation>
     </message>
     <message>
         <source>Calota Esférica</source>
@@ -123,6 +123,7 @@
     <name>forms::Language</name>
     <message>
         <source>pt_BR</source>
+        <extracomment>The code of this translation&apos;s language, which names its files: es, en, en_GB</extracomment>
         <translation>es</translation>
     </message>
 </context>
@@ -258,6 +259,11 @@ Al cerrar el programa, se restablecerá la configuración anterior.</translation
     <message>
         <source>Avançar</source>
         <translation>Avanzar</translation>
+    </message>
+    <message>
+        <source>Softwares</source>
+        <extracomment>The heading over the names of the maker&apos;s other programs.</extracomment>
+        <translation>Software</translation>
     </message>
 </context>
 <context>

@@ -49,7 +49,7 @@ VIAddVersionKey /LANG=1046 "LegalCopyright" "© ${PUBLISHER}"
 !insertmacro MUI_LANGUAGE "Spanish"
 LicenseLangString LICENCE ${LANG_PORTUGUESEBR} "${PROGRAM_DIR}\LICENCA.txt"
 LicenseLangString LICENCE ${LANG_SPANISH} "${PROGRAM_DIR}\LICENCIA.txt"
-LicenseLangString LICENCE ${LANG_ENGLISH} "${PROGRAM_DIR}\LICENCE.txt"
+LicenseLangString LICENCE ${LANG_ENGLISH} "${PROGRAM_DIR}\LICENSE.txt"
 
 Section
   SetShellVarContext current

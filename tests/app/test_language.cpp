@@ -19,6 +19,16 @@ private slots:
         QTest::newRow("Spain") << QStringList{"es-ES", "es"} << Language::Spanish;
         QTest::newRow("Mexico") << QStringList{"es-MX"} << Language::Spanish;
         QTest::newRow("United States") << QStringList{"en-US"} << Language::English;
+        QTest::newRow("English, no country") << QStringList{"en"} << Language::English;
+        QTest::newRow("Canada") << QStringList{"en-CA"} << Language::English;
+        QTest::newRow("United Kingdom") << QStringList{"en-GB", "en"} << Language::BritishEnglish;
+        QTest::newRow("Australia") << QStringList{"en-AU"} << Language::BritishEnglish;
+        QTest::newRow("New Zealand") << QStringList{"en_NZ"} << Language::BritishEnglish;
+        QTest::newRow("Ireland") << QStringList{"en-IE"} << Language::BritishEnglish;
+        QTest::newRow("India") << QStringList{"en-IN"} << Language::BritishEnglish;
+        QTest::newRow("South Africa") << QStringList{"en-ZA"} << Language::BritishEnglish;
+        QTest::newRow("German, then British")
+            << QStringList{"de-DE", "en-GB"} << Language::BritishEnglish;
         QTest::newRow("Germany") << QStringList{"de-DE", "de"} << Language::English;
         QTest::newRow("French, then Spanish") << QStringList{"fr-FR", "es-ES"} << Language::Spanish;
         QTest::newRow("Spanish before Portuguese")
@@ -44,6 +54,8 @@ private slots:
                             << false;
         QTest::newRow("en") << QStringList{"Solidos", "--lang", "en"} << int(Language::English)
                             << false;
+        QTest::newRow("en_GB") << QStringList{"Solidos", "--lang", "en_GB"}
+                               << int(Language::BritishEnglish) << false;
         QTest::newRow("unknown") << QStringList{"Solidos", "--lang", "fr"} << -1 << true;
         QTest::newRow("missing value") << QStringList{"Solidos", "--lang"} << -1 << true;
     }

@@ -93,7 +93,6 @@ QList<Reading> Readings(QWidget* window) {
 const QStringList kSameInEvery = {
     "Quorvane",
     "Quorvane Softwares",
-    "Softwares",
     "QUORVANE - SÓLIDOS",
     "Sólidos",
     QString::fromUtf16(RightsHolder),
@@ -370,7 +369,7 @@ private slots:
         const QString title = LicenceAgreement().trimmed();
         QVERIFY2(title.startsWith(language == u"pt_BR" ? QStringLiteral("CONTRATO DE LICENÇA")
                                   : language == u"es"  ? QStringLiteral("CONTRATO DE LICENCIA")
-                                                       : QStringLiteral("LICENCE AGREEMENT")),
+                                                       : QStringLiteral("LICENSE AGREEMENT")),
                  qPrintable(title.left(80)));
     }
 

@@ -1,8 +1,11 @@
 // The program's texts and Qt's own follow the system's language once the program has installed
-// its translations: Brazilian Portuguese exactly as written, Spanish, English. Run once per
-// language and way of setting it; EXPECTED_LANGUAGE says which the environment asks for.
+// its translations: Brazilian Portuguese exactly as written, Spanish, English in American or
+// British spelling. Run once per language and way of setting it; EXPECTED_LANGUAGE says which the
+// environment asks for.
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -15,8 +18,13 @@
 
 #include "ErrorGuard.h"
 #include "Fakes.h"
+#include "Texts.h"
 #include "Translations.h"
+#include "UEntrada.h"
+#include "ULicenca.h"
+#include "USelecao.h"
 #include "UVolume.h"
+#include "Widgets.h"
 
 using calc::SolidKind;
 
@@ -24,17 +32,51 @@ namespace {
 
 app::Language language = app::Language::Portuguese;
 
-// The text for the language under test.
-QString InLanguage(const QString& portuguese, const QString& spanish, const QString& english) {
+// The text for the language under test; British English spells it as American English unless
+// told otherwise.
+QString InLanguage(const QString& portuguese, const QString& spanish, const QString& english,
+                   const QString& british = {}) {
     switch (language) {
         case app::Language::Portuguese:
             return portuguese;
         case app::Language::Spanish:
             return spanish;
+        case app::Language::BritishEnglish:
+            if (!british.isEmpty()) return british;
+            break;
         case app::Language::English:
             break;
     }
     return english;
+}
+
+// Texts of the home window and of the licence that read differently from one language or
+// spelling to another.
+enum class Shown { Heading, LicenceEntry, LicenceTitle, LicenceAgreement };
+
+QString ShownText(Shown what) {
+    FakeServices fakes;
+    switch (what) {
+        case Shown::Heading:
+        case Shown::LicenceEntry: {
+            forms::TFormEntrada intro(fakes.services);
+            forms::TFormSelecao home(fakes.services, intro);
+            if (what == Shown::LicenceEntry)
+                return home.findChild<QAction*>(QStringLiteral("MenuLicenca"))->text();
+            // The first text of the panel above the link bar.
+            return home.findChild<QWidget*>(QStringLiteral("Panel3"))
+                ->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)
+                .value(0)
+                ->text();
+        }
+        case Shown::LicenceTitle: {
+            forms::PrinterChoice printers;
+            return forms::TFormLicenca(fakes.dialogs, printers).windowTitle();
+        }
+        case Shown::LicenceAgreement:
+            break;
+    }
+    return forms::LicenceAgreement().trimmed().section(u' ', 0, 2);
 }
 
 // A menu entry as the user reads it: without its mnemonic and its shortcut.
@@ -53,6 +95,8 @@ QString NextMessageBox(const std::function<void()>& opening) {
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(Shown)
 
 class TranslationsTest : public QObject {
     Q_OBJECT
@@ -105,25 +149,23 @@ private slots:
     void engineMessagesInTheUsersLanguage_data() {
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("message");
-        QTest::newRow("not a number")
-            << "1,,2"
-            << InLanguage("'1,,2' is not a valid floating point value.",
-                          "'1,,2' no es un valor de punto flotante válido.",
-                          "'1,,2' is not a valid floating point value.");
-        QTest::newRow("a quoted %1")
-            << "%1%2"
-            << InLanguage("'%1%2' is not a valid floating point value.",
-                          "'%1%2' no es un valor de punto flotante válido.",
-                          "'%1%2' is not a valid floating point value.");
+        QTest::newRow("not a number") << "1,,2"
+                                      << InLanguage("'1,,2' is not a valid floating point value.",
+                                                    "'1,,2' no es un número válido.",
+                                                    "'1,,2' is not a valid floating point value.");
+        QTest::newRow("a quoted %1") << "%1%2"
+                                     << InLanguage("'%1%2' is not a valid floating point value.",
+                                                   "'%1%2' no es un número válido.",
+                                                   "'%1%2' is not a valid floating point value.");
         QTest::newRow("overflow") << "1E400"
                                   << InLanguage("Floating point overflow.",
-                                                "Desbordamiento de punto flotante.",
+                                                "El número es demasiado grande.",
                                                 "Floating point overflow.");
         QTest::newRow("empty field")
             << ""
             << InLanguage("Atenção !!!! \rCampo de Preenchimento Obrigatório.",
-                          "¡Atención! \rCampo de Llenado Obligatorio.",
-                          "Attention! \rThis Field Is Required.");
+                          "¡Atención! \rEste campo es obligatorio.",
+                          "Attention! \rThis field is required.");
     }
     void engineMessagesInTheUsersLanguage() {
         QFETCH(QString, pasted);
@@ -139,6 +181,43 @@ private slots:
         cube.inputs[0]->paste();
         QCOMPARE(NextMessageBox([&] { QTest::mouseClick(cube.calcular, Qt::LeftButton); }),
                  message);
+    }
+
+    // The home window's heading, and the licence, spelt "License" in the United States and
+    // "Licence" in Britain.
+    void homeAndLicenceInTheUsersLanguage_data() {
+        QTest::addColumn<Shown>("what");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("heading") << Shown::Heading
+                                 << InLanguage("Softwares", "Software", "Software");
+        QTest::newRow("licence entry") << Shown::LicenceEntry
+                                       << InLanguage("Licença de Uso", "Licencia de Uso",
+                                                     "License Agreement", "Licence Agreement");
+        QTest::newRow("licence title") << Shown::LicenceTitle
+                                       << InLanguage("Licença de Uso", "Licencia de Uso",
+                                                     "License Agreement", "Licence Agreement");
+        QTest::newRow("licence agreement")
+            << Shown::LicenceAgreement
+            << InLanguage("CONTRATO DE LICENÇA", "CONTRATO DE LICENCIA", "LICENSE AGREEMENT FOR",
+                          "LICENCE AGREEMENT FOR");
+    }
+    void homeAndLicenceInTheUsersLanguage() {
+        QFETCH(Shown, what);
+        QFETCH(QString, text);
+        QCOMPARE(ShownText(what), text);
+    }
+
+    // The files of a language: its own where it has one, else its language's.
+    void languageFilesExist_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("licence") << ":/forms/licenca.txt";
+        QTest::newRow("title card") << forms::Artwork("titlecard");
+    }
+    void languageFilesExist() {
+        QFETCH(QString, path);
+        const QString local = forms::LocalFile(path);
+        QVERIFY2(QFile::exists(local), qPrintable(local));
+        QCOMPARE(local == path, language == app::Language::Portuguese);
     }
 
     void printerMessageInTheUsersLanguage() {

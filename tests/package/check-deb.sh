@@ -91,10 +91,19 @@ check "the copyright is in the machine-readable format" \
     "$doc/copyright"
 check "the changelog names this version" \
     grep -q "^solidos ($(field Version)) " <(gzip -dc "$doc/changelog.Debian.gz")
-for page in man/pt_BR/man1 man/es/man1 man/man1; do
+for page in man/pt_BR/man1 man/es/man1 man/man1 man/en_GB/man1; do
     # man reads the page through groff; warnings would show on stderr.
     check "the manual page $page/Solidos.1 renders without a warning" \
         test -z "$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/$page/Solidos.1.gz" 2>&1 >/dev/null)"
+done
+# The English page in American spelling, and in British spelling where man looks for the locales
+# whose English is British.
+for case in "man license" "en_GB licence" "en_AU licence" "en_NZ licence" "en_IE licence" \
+    "en_IN licence" "en_ZA licence"; do
+    read -r folder word <<<"$case"
+    [[ "$folder" == man ]] && folder= || folder=$folder/
+    check "the manual page ${folder}man1/Solidos.1 says \"usage $word\"" \
+        grep -q "usage $word" <(gzip -dc "$root/usr/share/man/${folder}man1/Solidos.1.gz")
 done
 
 # Every library the program links comes from a package that Depends declares.

@@ -47,7 +47,7 @@ timeout 120 "$WINE" "$setup" /S || fail "the silent install failed"
 "$WINE" reg query "$uninstall_key" /v DisplayName 2>/dev/null | iconv -f CP850 -t UTF-8 | grep -q "Sólidos" ||
     fail "no entry in the list of installed programs"
 for file in Qt6Core.dll Qt6Widgets.dll plugins/platforms/qwindows.dll plugins/styles/qwindowsvistastyle.dll \
-    translations/qtbase_pt_BR.qm translations/qtbase_es.qm LICENCA.txt LICENCIA.txt LICENCE.txt LEIAME.txt LEEME.txt README.txt licencas/Qt-LGPL-3.txt \
+    translations/qtbase_pt_BR.qm translations/qtbase_es.qm LICENCA.txt LICENCIA.txt LICENSE.txt LEIAME.txt LEEME.txt README.txt licencas/Qt-LGPL-3.txt \
     Desinstalar.exe; do
     [[ -f "$folder/$file" ]] || fail "the install has no $file"
 done
