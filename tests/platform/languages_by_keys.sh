@@ -5,7 +5,7 @@
 # separators, and a refused one whose message box is read back the same way, in that language.
 # The message box is read as a screen reader reads it, over AT-SPI (read_over_atspi.py): Qt on
 # Linux copies no message box text with Ctrl+C.
-#   dbus-run-session -- accessibility_on.sh \
+#   fresh_user.sh --dbus accessibility_on.sh \
 #       languages_by_keys.sh PROGRAM CLOSE-WINDOW-TOOL LOCALE VOLUME AREA MESSAGE [ARGUMENT...]
 # LOCALE is the session's (LC_ALL, LANGUAGE unset); VOLUME and AREA the cylinder's results for
 # D 2, H 3 as that locale writes them; MESSAGE a part of the required-field message and its
