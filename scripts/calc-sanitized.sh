@@ -14,7 +14,7 @@ cmake --build "$build_dir" -j"$(nproc)"
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:strict_string_checks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
-ctest --test-dir "$build_dir" --output-on-failure --timeout 600
+ctest --test-dir "$build_dir" --output-on-failure --timeout 600 -j"$(nproc)"
 
 # The committed seeds are read; what the run finds goes to a corpus of the build directory.
 corpus="$build_dir/fuzz-corpus"

@@ -20,4 +20,4 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$suppressions:print_suppressio
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 
 names=$(IFS='|'; echo "${window_tests[*]}|${program_runs[*]}")
-ctest --test-dir "$build_dir" --output-on-failure --timeout 600 -R "^($names)\$"
+ctest --test-dir "$build_dir" --output-on-failure --timeout 600 -j"$(nproc)" -R "^($names)\$"

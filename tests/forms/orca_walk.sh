@@ -3,11 +3,11 @@
 # the home window and the three information windows of its menu bar to a computation on the
 # spherical cap, its results and formulas read again in Orca's flat review, a refused
 # computation, the help window by F1, and the next page in flat review; the spoken lines are
-# checked in order. Everything runs in a session of its own: a D-Bus session bus with the AT-SPI
-# bus it starts, Xvfb (x_server.sh), openbox, Orca with a debug file and the program, all stopped
-# by their PIDs at the end. Orca has no synthesiser here: what it would say is the "SPEECH
-# OUTPUT" lines of its debug file.
-#   dbus-run-session -- orca_walk.sh PROGRAM LOCALE [KEEP_DIR]
+# checked in order. Everything runs in a session of its own: a fresh user's folders and D-Bus
+# session bus with the AT-SPI bus it starts (../fresh_user.sh), Xvfb (x_server.sh), openbox, Orca
+# with a debug file and the program, all stopped by their PIDs at the end. Orca has no
+# synthesiser here: what it would say is the "SPEECH OUTPUT" lines of its debug file.
+#   fresh_user.sh --dbus orca_walk.sh PROGRAM LOCALE [KEEP_DIR]
 # LOCALE is the session's, pt_BR or en_US: the program shows its texts and Orca speaks in its
 # language. KEEP_DIR, if given, receives Orca's debug file (orca.log) and the spoken lines (spoken.txt).
 # Debian packages: those of x_server.sh, dbus-daemon, at-spi2-core, libglib2.0-bin (gdbus),
@@ -24,7 +24,8 @@ for tool in xdotool orca gdbus; do
     command -v "$tool" >/dev/null ||
         fail "$tool is missing (Debian packages: xdotool orca libglib2.0-bin)"
 done
-[[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] || fail "no session bus: run under dbus-run-session"
+[[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" && -n "${XDG_RUNTIME_DIR:-}" ]] ||
+    fail "no session of its own: run under fresh_user.sh --dbus"
 
 orca_pid=
 stop_processes() {
@@ -53,18 +54,16 @@ trap stop EXIT
 xrandr --output "$X_OUTPUT" --mode 1024x768 || fail "xrandr --mode 1024x768"
 start_openbox
 
-# A user of its own for Orca's settings, in the session's language, which Orca speaks in too.
-home=$X_SERVER_DIR/home
-mkdir -p "$home" "$X_SERVER_DIR/run"
-chmod 700 "$X_SERVER_DIR/run"
-export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share \
-    XDG_CACHE_HOME=$home/.cache XDG_RUNTIME_DIR=$X_SERVER_DIR/run GSETTINGS_BACKEND=memory
+# Orca keeps its settings in the fresh user's home (fresh_user.sh), in the session's language,
+# which Orca speaks in too.
+export GSETTINGS_BACKEND=memory
 export LANG=$locale.UTF-8 LANGUAGE=$locale LC_ALL=$locale.UTF-8
 # No speech server: Orca finds none and says so, and logs each line it would speak.
-export SPEECHD_ADDRESS=unix_socket:$X_SERVER_DIR/run/no-speech SPEECHD_CMD=/bin/false
+export SPEECHD_ADDRESS=unix_socket:$XDG_RUNTIME_DIR/no-speech SPEECHD_CMD=/bin/false
 
 debug_file=$X_SERVER_DIR/orca.log
-orca --debug-file "$debug_file" >"$X_SERVER_DIR/orca.out" 2>&1 &
+PATH="$(dirname "$0")/orca-per-session:$PATH" orca --debug-file "$debug_file" \
+    >"$X_SERVER_DIR/orca.out" 2>&1 &
 orca_pid=$!
 
 if ! await_listener window:activate "$orca_pid"; then
@@ -76,9 +75,34 @@ export QT_QPA_PLATFORM=xcb
 "$program" >"$X_SERVER_DIR/program.log" 2>&1 &
 program_pid=$!
 
-# Orca is given time to take in what the last keys did: keys whose result must be heard are sent
-# one call each, since a busy Orca skips a focus that has already moved on.
-settle() { sleep "${1:-2}"; }
+# Orca's time on the processor so far, all its threads, in nanoseconds.
+orca_processor_time() {
+    local stat run rest total=0
+    for stat in /proc/"$orca_pid"/task/*/schedstat; do
+        read -r run rest 2>/dev/null <"$stat" && total=$((total + run))
+    done
+    echo "$total"
+}
+# Microseconds since the epoch.
+now() { echo "${EPOCHREALTIME//[!0-9]/}"; }
+# Waits for Orca to take in what the last keys did: until it has used no processor time for
+# 0.3 s, having taken the keys' events and spoken, for up to eight seconds. Keys whose result
+# must be heard are sent one call each, since a busy Orca skips a focus that has already moved on.
+settle() {
+    local started last busy idle_since
+    started=$(now)
+    sleep 0.2
+    last=$(orca_processor_time) idle_since=$(now)
+    while (($(now) - started < 8000000)); do
+        sleep 0.1
+        busy=$(orca_processor_time)
+        if ((busy != last)); then
+            last=$busy idle_since=$(now)
+        elif (($(now) - idle_since >= 300000)); then
+            return 0
+        fi
+    done
+}
 keys() {
     xdotool key --delay 150 "$@"
     settle
@@ -142,7 +166,7 @@ settle
 kill "$program_pid" 2>/dev/null
 wait "$program_pid" 2>/dev/null
 program_pid=
-settle 1
+settle
 stop_processes
 
 # Each spoken line, its continuation lines joined to it.

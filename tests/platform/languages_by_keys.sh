@@ -5,7 +5,7 @@
 # separators, and a refused one whose message box is read back the same way, in that language.
 # The message box is read as a screen reader reads it, over AT-SPI (read_over_atspi.py): Qt on
 # Linux copies no message box text with Ctrl+C.
-#   dbus-run-session -- accessibility_on.sh \
+#   fresh_user.sh --dbus accessibility_on.sh \
 #       languages_by_keys.sh PROGRAM CLOSE-WINDOW-TOOL LOCALE VOLUME AREA MESSAGE [ARGUMENT...]
 # LOCALE is the session's (LC_ALL, LANGUAGE unset); VOLUME and AREA the cylinder's results for
 # D 2, H 3 as that locale writes them; MESSAGE a part of the required-field message and its
@@ -37,24 +37,25 @@ xdotool key KP_Enter
 home=
 for window in $(windows_titled Quorvane 2); do [[ "$window" != "$intro" ]] && home=$window; done
 [[ -n "$home" ]] || fail "no home window"
-sleep 0.5
 xdotool windowactivate --sync "$home" || fail "cannot activate the home window"
+eventually shown_and_active "$home" || fail "the home window is not active"
 xdotool key Return
 solids=$(windows_titled 'S.*lidos') || exit 1
-sleep 0.5
 xdotool windowactivate --sync "$solids" || fail "cannot activate the solids window"
+eventually shown_and_active "$solids" || fail "the solids window is not active"
 # The cylinder's page, next to the spherical cap's; its first input has the focus.
+import -window root "$shots/first-page.miff" 2>/dev/null || fail "no screenshot"
 xdotool key ctrl+Tab
-sleep 0.5
+eventually screen_differs_from "$shots/first-page.miff" || fail "ctrl+Tab showed no other page"
 xdotool type --delay 50 2
 xdotool key Return
 xdotool type --delay 50 3
 xdotool key Return Return # the Enter walk: to the computing button, then pressing it
-sleep 0.5
-import -window root "$shots/computed.png" 2>/dev/null
+# The program takes the clicks and keys that read the results back after those.
 read -r left top < <(first_input_field "$shots")
 [[ -n "$left" ]] || fail "no input field on the screen"
 mapfile -t results < <(page_results "$left" "$top")
+import -window root "$shots/computed.png" 2>/dev/null
 [[ "${results[*]}" == "$volume $area" ]] ||
     fail "the cylinder's results read back: ${results[*]}, not $volume $area"
 echo "$locale $*: Cilindro D 2, H 3: volume ${results[0]}, area ${results[1]}"

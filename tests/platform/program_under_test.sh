@@ -1,7 +1,7 @@
 # Sourced by the scripts that run the real program: its PID; stop_program, which ends it (by
 # that PID) if it is still running, for the scripts' exit traps; waiting for its windows
-# (xdotool) and its end; and reading what it shows through the clipboard (xclip) and the
-# screen (imagemagick).
+# (xdotool, xprop), for what it draws and for its end; and reading what it shows through the
+# clipboard (xclip) and the screen (imagemagick).
 program_pid=
 stop_program() {
     if [[ -n "$program_pid" ]] && kill -0 "$program_pid" 2>/dev/null; then
@@ -25,6 +25,42 @@ windows_titled() {
         sleep 0.1
     done
     fail "no window \"$title\" came up"
+}
+
+# Waits up to ten seconds for the command to succeed.
+eventually() {
+    local tries
+    for ((tries = 0; tries < 100; ++tries)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+hidden() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN; }
+shown_and_active() { ! hidden "$1" && [[ "$(xdotool getactivewindow)" == "$1" ]]; }
+
+# The number of pixels in which two pictures differ beyond anti-aliasing.
+pixels_changed() {
+    local changed
+    changed=$(compare -metric AE -fuzz 25% "$1" "$2" null: 2>&1)
+    echo "${changed%% *}"
+}
+
+# Whether the screen, or the window $2, differs from the screenshot $1 by more than a blinking
+# text cursor: what the last keys changed has been drawn.
+screen_differs_from() {
+    import -window "${2:-root}" "$1.now.miff" 2>/dev/null || return 1
+    (($(pixels_changed "$1" "$1.now.miff") > 100))
+}
+
+# Whether the window $1 looks the same in two screenshots a tenth of a second apart, written to
+# $2, but for a blinking text cursor: it has drawn what it was given.
+drawn_still() {
+    import -window "$1" "$2.earlier.miff" 2>/dev/null || return 1
+    sleep 0.1
+    import -window "$1" "$2" 2>/dev/null || return 1
+    (($(pixels_changed "$2.earlier.miff" "$2") < 40))
 }
 
 # The program's exit status, once it has ended on its own within ten seconds.

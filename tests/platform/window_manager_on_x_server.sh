@@ -21,19 +21,6 @@ xrandr --output "$X_OUTPUT" --mode 1024x768 || fail "xrandr --mode 1024x768"
 start_openbox
 export QT_QPA_PLATFORM=xcb LC_ALL=pt_BR.UTF-8
 
-# Waits up to ten seconds for the command to succeed.
-eventually() {
-    local tries
-    for ((tries = 0; tries < 100; ++tries)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-hidden() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN; }
-shown_and_active() { ! hidden "$1" && [[ "$(xdotool getactivewindow)" == "$1" ]]; }
-
 "$program" >"$X_SERVER_DIR/program.log" 2>&1 &
 program_pid=$!
 
@@ -50,9 +37,10 @@ solids=$(windows_titled 'S.*lidos')
 eventually shown_and_active "$solids" || fail "the solids window is not active"
 # The cone page, with a text in its first input.
 xdotool key ctrl+Tab ctrl+Tab
+import -window "$solids" "$X_SERVER_DIR/first-page.png" || fail "no screenshot of the solids window"
 xdotool type --delay 20 123456789
-sleep 0.3
-import -window "$solids" "$X_SERVER_DIR/before.png" || fail "no screenshot of the solids window"
+eventually screen_differs_from "$X_SERVER_DIR/first-page.png" "$solids" || fail "the text is not shown"
+eventually drawn_still "$solids" "$X_SERVER_DIR/before.png" || fail "the solids window keeps changing"
 
 xdotool windowminimize --sync "$solids" || fail "cannot minimise the solids window"
 eventually hidden "$solids" || fail "the window manager did not minimise the solids window"
@@ -63,11 +51,14 @@ eventually shown_and_active "$solids" ||
     fail "\"Avançar\" left the solids window minimised: $(xprop -id "$solids" _NET_WM_STATE)"
 [[ "$(xdotool search --onlyvisible --name '^S.*lidos$')" == "$solids" ]] ||
     fail "the solids window was made anew"
-sleep 0.3
-import -window "$solids" "$X_SERVER_DIR/after.png" || fail "no screenshot of the solids window"
-# The same page with the same text: only the blinking text cursor (some 13 pixels) and the
-# drawing's anti-aliasing may differ, where an emptied field alone would change hundreds.
-changed=$(compare -metric AE -fuzz 25% "$X_SERVER_DIR/before.png" "$X_SERVER_DIR/after.png" null: 2>&1)
-((${changed%% *} < 40)) || fail "the solids window changed: $changed pixels differ"
+# The same page with the same text, once drawn again: only the blinking text cursor (some 13
+# pixels) and the drawing's anti-aliasing may differ, where an emptied field alone would change
+# hundreds.
+as_before() {
+    import -window "$solids" "$X_SERVER_DIR/after.png" || fail "no screenshot of the solids window"
+    changed=$(pixels_changed "$X_SERVER_DIR/before.png" "$X_SERVER_DIR/after.png")
+    ((changed < 40))
+}
+eventually as_before || fail "the solids window changed: $changed pixels differ"
 
 echo "PASS"
