@@ -111,6 +111,50 @@
         <source>D: diâmetro médio do anel; d: diâmetro da seção do anel</source>
         <translation>D: mean diameter of the ring; d: diameter of the ring&apos;s cross-section</translation>
     </message>
+    <message>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Base maior</source>
+        <translation>Larger base</translation>
+    </message>
+    <message>
+        <source>Base menor</source>
+        <translation>Smaller base</translation>
+    </message>
+    <message>
+        <source>Face lateral</source>
+        <translation>Lateral face</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>Face</translation>
+    </message>
+    <message>
+        <source>Face triangular</source>
+        <translation>Triangular face</translation>
+    </message>
+    <message>
+        <source>Face retangular</source>
+        <translation>Rectangular face</translation>
+    </message>
+    <message>
+        <source>Superfície lateral</source>
+        <translation>Lateral surface</translation>
+    </message>
+    <message>
+        <source>Superfície curva</source>
+        <translation>Curved surface</translation>
+    </message>
+    <message>
+        <source>Círculo máximo</source>
+        <translation>Great circle</translation>
+    </message>
+    <message>
+        <source>Tubo desenrolado</source>
+        <translation>Unrolled tube</translation>
+    </message>
 </context>
 <context>
     <name>forms::Dialogs</name>
@@ -123,6 +167,7 @@
     <name>forms::Language</name>
     <message>
         <source>pt_BR</source>
+        <extracomment>The code of this translation&apos;s language, which names its files: es, en</extracomment>
         <translation>en</translation>
     </message>
 </context>

@@ -111,6 +111,50 @@
         <source>D: diâmetro médio do anel; d: diâmetro da seção do anel</source>
         <translation>D: diámetro medio del anillo; d: diámetro de la sección del anillo</translation>
     </message>
+    <message>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Base maior</source>
+        <translation>Base mayor</translation>
+    </message>
+    <message>
+        <source>Base menor</source>
+        <translation>Base menor</translation>
+    </message>
+    <message>
+        <source>Face lateral</source>
+        <translation>Cara lateral</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>Cara</translation>
+    </message>
+    <message>
+        <source>Face triangular</source>
+        <translation>Cara triangular</translation>
+    </message>
+    <message>
+        <source>Face retangular</source>
+        <translation>Cara rectangular</translation>
+    </message>
+    <message>
+        <source>Superfície lateral</source>
+        <translation>Superficie lateral</translation>
+    </message>
+    <message>
+        <source>Superfície curva</source>
+        <translation>Superficie curva</translation>
+    </message>
+    <message>
+        <source>Círculo máximo</source>
+        <translation>Círculo máximo</translation>
+    </message>
+    <message>
+        <source>Tubo desenrolado</source>
+        <translation>Tubo desenrollado</translation>
+    </message>
 </context>
 <context>
     <name>forms::Dialogs</name>
@@ -123,6 +167,7 @@
     <name>forms::Language</name>
     <message>
         <source>pt_BR</source>
+        <extracomment>The code of this translation&apos;s language, which names its files: es, en</extracomment>
         <translation>es</translation>
     </message>
 </context>
