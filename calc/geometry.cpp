@@ -225,7 +225,8 @@ Net CapNet(Dimensions in) {
               {Dm, H, 0},
               ((kTwoPi * Dm) / 2) * H,
               1,
-              {Disc(0, 0, curved)}}}};
+              {Disc(0, 0, curved)}}},
+            kNoNetOfCap};
 }
 
 Outline CapOutline(Dimensions in) {
@@ -378,7 +379,8 @@ Net SphereNet(Dimensions in) {
               (Dm * Dm) * kPiOver4,
               4,
               {Disc(r, r, r), Disc(r + step, r, r), Disc(r, r + step, r),
-               Disc(r + step, r + step, r)}}}};
+               Disc(r + step, r + step, r)}}},
+            kNoNetOfSphere};
 }
 
 Outline SphereOutline(Dimensions in) {
@@ -474,7 +476,8 @@ Net TorusNet(Dimensions in) {
               {kPi * Dm, kPi * dm, 0},
               (piSquared * Dm) * dm,
               1,
-              {Rectangle(0, 0, kPiD * D(Dm), kPiD * D(dm))}}}};
+              {Rectangle(0, 0, kPiD * D(Dm), kPiD * D(dm))}}},
+            kNoNetOfTorus};
 }
 
 Outline TorusOutline(Dimensions in) {
@@ -483,6 +486,7 @@ Outline TorusOutline(Dimensions in) {
     AddArc(profile, {centre, 0}, r, -kPiD, kPiD, kTubeSegments / 2);
     profile.pop_back();  // the loop closes on its first point
     Outline outline = Revolution(profile, true);
+    outline.convex = false;
     outline.marks = {{'D', {-centre, 0, 0}, {centre, 0, 0}},
                      {'d', {centre, 0, -r}, {centre, 0, r}}};
     return outline;

@@ -49,6 +49,8 @@ struct Net {
     // from but do not fold into the solid.
     bool flat;
     std::vector<NetFace> faces;
+    // For a solid without a flat net: one line that says so and how its area comes about.
+    std::string_view explanation = {};
 };
 
 // The faces' areas, each times its count, added in order: in the order the faces are listed,
@@ -76,6 +78,9 @@ struct Outline {
         Point3 to;
     };
     std::vector<Mark> marks;
+    // Every straight line between two of its points stays inside: one face hides another only
+    // where it faces away.
+    bool convex = true;
 };
 
 // A solid's shape, in its catalogue row: the net's faces formed in the engine's arithmetic from
@@ -139,5 +144,16 @@ inline constexpr std::string_view kFaceLateral = QT_TRANSLATE_NOOP("calc", "Supe
 inline constexpr std::string_view kFaceCurved = QT_TRANSLATE_NOOP("calc", "Superfície curva");
 inline constexpr std::string_view kFaceGreatCircle = QT_TRANSLATE_NOOP("calc", "Círculo máximo");
 inline constexpr std::string_view kFaceTube = QT_TRANSLATE_NOOP("calc", "Tubo desenrolado");
+
+inline constexpr std::string_view kNoNetOfSphere = QT_TRANSLATE_NOOP(
+    "calc", "A esfera não tem planificação: sua área é a de quatro círculos do seu diâmetro.");
+inline constexpr std::string_view kNoNetOfCap = QT_TRANSLATE_NOOP(
+    "calc",
+    "A calota não tem planificação: sua área é a da parte curva, a de um círculo de raio √(D·H), "
+    "mais a da base.");
+inline constexpr std::string_view kNoNetOfTorus = QT_TRANSLATE_NOOP(
+    "calc",
+    "O toro não tem planificação: seu tubo, de comprimento π·D e diâmetro d, desenrolado é um "
+    "retângulo π·D × π·d.");
 
 }  // namespace calc
