@@ -198,8 +198,12 @@ void SolidView::rebuild() {
         for (std::size_t i = 0; i < face.size(); ++i)
             leftOf[{face[i], face[(i + 1) % face.size()]}] = int(f);
     }
+    normals_.clear();
     std::vector<Vec> normals;
-    for (const auto& face : outline_.faces) normals.push_back(Normal(outline_, face));
+    for (const auto& face : outline_.faces) {
+        normals.push_back(Normal(outline_, face));
+        normals_.push_back({normals.back().x, normals.back().y, normals.back().z});
+    }
     const double sharpCosine = std::cos(kSharpDegrees * std::numbers::pi / 180);
     for (const auto& [edge, left] : leftOf) {
         if (edge.first > edge.second) continue;
@@ -319,7 +323,8 @@ void SolidView::paintSpace(QPainter& painter, QRectF area) {
     std::vector<bool> facing(outline_.faces.size());
     for (std::size_t f = 0; f < outline_.faces.size(); ++f) {
         const auto& face = outline_.faces[f];
-        const Vec n = turned(Normal(outline_, face));
+        const calc::Point3& normal = normals_[f];
+        const Vec n = turned({normal.x, normal.y, normal.z});
         facing[f] = n.y < 0;
         if (!facing[f]) continue;
         double depth = 0;
@@ -333,15 +338,18 @@ void SolidView::paintSpace(QPainter& painter, QRectF area) {
     // Farthest first, so that a nearer face covers it.
     std::sort(shown.begin(), shown.end(),
               [](const Shown& a, const Shown& b) { return a.depth > b.depth; });
+    // Filled without smoothing, which tiles neighbours without a seam and keeps a frame of
+    // the torus quick; the outline's edges, drawn smooth over them, give the smooth contour.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
     QPolygonF polygon;
     for (const Shown& face : shown) {
         polygon.clear();
         for (const int i : outline_.faces[face.face]) polygon << screen[std::size_t(i)];
-        // Its own colour round the edge too, so that neighbours meet without a seam.
-        painter.setPen(QPen(face.colour, 1));
         painter.setBrush(face.colour);
         painter.drawPolygon(polygon);
     }
+    painter.setRenderHint(QPainter::Antialiasing);
 
     const QColor line = palette().color(QPalette::Text);
     if (outline_.convex) {

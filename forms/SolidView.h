@@ -53,7 +53,8 @@ private:
     calc::Separators separators_;
     calc::ShownDimensions shown_{};
     calc::Outline outline_;
-    std::vector<bool> sharp_;  // per edge: between faces meeting at an angle
+    std::vector<calc::Point3> normals_;  // per face, outward
+    std::vector<bool> sharp_;            // per edge: between faces meeting at an angle
     struct Edge {
         int from, to, left, right;
     };
