@@ -2,6 +2,7 @@
 // chosen with real keys, in the language and at the screen setting the environment gives.
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -62,6 +63,7 @@ class SolidViewTest : public QObject {
 private:
     QString language;
     std::unique_ptr<QTranslator> translator;
+    QPalette systemPalette = QApplication::palette();
     FakeServices* fakes = nullptr;
     TFormVolume* window = nullptr;
 
@@ -95,9 +97,11 @@ private:
     void save(const QImage& image, const QString& name) {
         const QString folder = qEnvironmentVariable("SOLIDOS_PICTURES");
         if (folder.isEmpty()) return;
-        const QString path = folder + u'/' + language + u'/';
-        QDir().mkpath(path);
-        QVERIFY(image.save(path + name + QStringLiteral(".png")));
+        // As docs/images holds them: the Portuguese at the top, the others in a folder each.
+        const QString path =
+            folder + u'/' + (language == u"pt_BR" ? QString() : language + u'/') + name + ".png";
+        QDir().mkpath(QFileInfo(path).path());
+        QVERIFY(image.save(path));
     }
 
 private slots:
@@ -119,6 +123,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window));
     }
     void cleanup() {
+        QApplication::setPalette(systemPalette);
         delete window;
         delete fakes;
     }
@@ -167,7 +172,8 @@ private slots:
     }
 
     // Every solid in 3D and as a net, light and dark: something drawn, no text cut off or over
-    // another, and a description that names it; the pictures go to SOLIDOS_PICTURES.
+    // another, and a description that names it. The pictures go to the folder SOLIDOS_PICTURES
+    // names, if any (docs/images): each view in Portuguese, and the cone's page in each language.
     void viewsDrawEverySolid_data() {
         QTest::addColumn<bool>("dark");
         QTest::addColumn<int>("index");
@@ -179,7 +185,14 @@ private slots:
     void viewsDrawEverySolid() {
         QFETCH(bool, dark);
         QFETCH(int, index);
-        if (dark) window->setPalette(DarkPalette());
+        if (dark) {
+            // The system's palette as the window is built, as a dark desktop gives it.
+            delete window;
+            QApplication::setPalette(DarkPalette());
+            window = new TFormVolume(fakes->services);
+            window->show();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+        }
         for (const calc::SolidInfo& solid : calc::kSolids) {
             const QString name = QString::fromLatin1(solid.suffix);
             compute(solid.kind, DrawnInputs(solid));
@@ -197,9 +210,12 @@ private slots:
                 // Every letter placed, beside its line.
                 QVERIFY(view->textAreas().size() >= solid.letters.size());
             }
-            save(picture, QStringLiteral("%1-%2%3").arg(
-                              name, index == 1 ? QStringLiteral("3d") : QStringLiteral("net"),
-                              dark ? QStringLiteral("-dark") : QString()));
+            const QString shown = index == 1 ? QStringLiteral("3d") : QStringLiteral("net");
+            const QString theme = dark ? QStringLiteral("-dark") : QString();
+            if (!dark && language == u"pt_BR")
+                save(picture, QStringLiteral("views/%1-%2").arg(name, shown));
+            if (solid.kind == SolidKind::Cone)
+                save(window->grab().toImage(), QStringLiteral("solids-%1%2").arg(shown, theme));
             page(solid.kind).viewChoices.front()->click();
         }
     }
