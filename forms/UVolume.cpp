@@ -201,12 +201,8 @@ SolidPage::SolidPage(const calc::SolidInfo& info, QWidget* parent) : QWidget(par
     ShowLines(formulas, calc::FormulaLines(info));
 
     // The other views take the drawing's place. The choice under it is made with the mouse or
-    // its mnemonics, and then with the arrow keys; the view shown in 3D or as a net follows
-    // "Limpar" in the tab order.
-    view = new SolidView(info, this);
-    view->setObjectName(QStringLiteral("Vista") + suffix);
-    view->setGeometry(picture->geometry());
-    view->hide();
+    // its mnemonics, and then with the arrow keys; the view shown in 3D or as a net comes next
+    // in the tab order, after "Limpar" and after the choice.
     auto* choices = new QButtonGroup(this);
     int left = picture->x();
     const QString names[] = {QStringLiteral("Desenho"), QStringLiteral("Vista3D"),
@@ -224,9 +220,16 @@ SolidPage::SolidPage(const calc::SolidInfo& info, QWidget* parent) : QWidget(par
         choices->addButton(choice, i);
         viewChoices.push_back(choice);
     }
+    view = new SolidView(info, this);
+    view->setObjectName(QStringLiteral("Vista") + suffix);
+    view->setGeometry(picture->geometry());
+    view->hide();
     viewChoices.front()->setChecked(true);
     connect(choices, &QButtonGroup::idToggled, this, [this](int id, bool on) {
         if (!on) return;
+        // A mnemonic makes its button a tab stop; the choice stays out of the tab order, which
+        // goes from "Limpar" to the page tabs while the drawing is shown.
+        for (QRadioButton* choice : viewChoices) choice->setFocusPolicy(Qt::ClickFocus);
         if (id > 0) view->setMode(id == 1 ? SolidView::Mode::Space : SolidView::Mode::Net);
         view->setVisible(id > 0);
         drawing->setVisible(id == 0);

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTranslator>
 #include <QtTest>
@@ -267,10 +268,21 @@ private slots:
                          Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(view, &drag);
         QCOMPARE(view->turn(), 50.0);
-        // In the tab order after "Limpar" while it is shown.
+        // In the tab order after "Limpar" while it is shown, and after the choice of view, which
+        // the mnemonic reaches; the page keeps its results.
         page(SolidKind::Par).limpar->setFocus();
         QTest::keyClick(page(SolidKind::Par).limpar, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(view));
+        choose(SolidKind::Par, 2);
+        QCOMPARE(QApplication::focusWidget(), page(SolidKind::Par).viewChoices[2]);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(view));
+        QCOMPARE(page(SolidKind::Par).volume->text(), QStringLiteral("30,000"));
+        // Back on the drawing, Tab from "Limpar" goes to the page tabs, as without the views.
+        choose(SolidKind::Par, 0);
+        page(SolidKind::Par).limpar->setFocus();
+        QTest::keyClick(page(SolidKind::Par).limpar, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tabs()->tabBar()));
     }
 
     // Extreme proportions are capped for the picture, which says it is not to scale; with
