@@ -12,6 +12,7 @@
 
 #include "arithmetic_state.h"
 #include "extended.h"
+#include "geometry.h"
 #include "measure.h"
 #include "translatable.h"
 
@@ -56,9 +57,6 @@ struct SolidValues {
     Extended surface;
 };
 
-// The inputs in field order, converted.
-using Dimensions = std::span<const Extended>;
-
 // The inputs pass when dimension `larger` divided by `divisor` is at least dimension
 // `smaller`; otherwise `message` is raised with the focus on input `larger`.
 struct Constraint {
@@ -96,6 +94,7 @@ struct SolidInfo {
     std::string_view surfaceText;
     std::string_view termsText = {};  // the terms the surface names, one line each
     std::string_view pictureText;     // what each letter of the drawing measures
+    SolidGeometry geometry;           // the faces of its net and its outline in space
 };
 
 inline constexpr std::array kSolids{
@@ -115,6 +114,7 @@ inline constexpr std::array kSolids{
         .volumeText = "V = π · H² · (D/2 − H/3)",
         .surfaceText = "S = π · H · (D − H) + π · D · H",
         .pictureText = QT_TRANSLATE_NOOP("calc", "D: diâmetro da esfera; H: altura da calota"),
+        .geometry = {geometry::CapNet, geometry::CapOutline, {10, 3, 0}},
     },
     SolidInfo{
         .kind = SolidKind::Cilindro,
@@ -129,6 +129,7 @@ inline constexpr std::array kSolids{
         .volumeText = "V = π · D² · H / 4",
         .surfaceText = "S = π · D² / 2 + π · D · H",
         .pictureText = QT_TRANSLATE_NOOP("calc", "D: diâmetro da base; H: altura"),
+        .geometry = {geometry::CylinderNet, geometry::CylinderOutline, {4, 5, 0}},
     },
     SolidInfo{
         .kind = SolidKind::Cone,
@@ -146,6 +147,7 @@ inline constexpr std::array kSolids{
         .surfaceText = "S = π · D² / 4 + π · D · s / 2",
         .termsText = "s = √(H² + (D/2)²)",
         .pictureText = QT_TRANSLATE_NOOP("calc", "D: diâmetro da base; H: altura"),
+        .geometry = {geometry::ConeNet, geometry::ConeOutline, {6, 4, 0}},
     },
     SolidInfo{
         .kind = SolidKind::TCone,
@@ -166,6 +168,7 @@ inline constexpr std::array kSolids{
         .termsText = "s = √(H² + ((D − d)/2)²)",
         .pictureText = QT_TRANSLATE_NOOP(
             "calc", "D: diâmetro da base maior; d: diâmetro da base menor; H: altura"),
+        .geometry = {geometry::FrustumNet, geometry::FrustumOutline, {6, 3, 4}},
     },
     SolidInfo{
         .kind = SolidKind::Cubo,
@@ -180,6 +183,7 @@ inline constexpr std::array kSolids{
         .volumeText = "V = A³",
         .surfaceText = "S = 6 · A²",
         .pictureText = QT_TRANSLATE_NOOP("calc", "A: aresta"),
+        .geometry = {geometry::CubeNet, geometry::CubeOutline, {1, 0, 0}},
     },
     SolidInfo{
         .kind = SolidKind::Cunha,
@@ -197,6 +201,7 @@ inline constexpr std::array kSolids{
         .termsText = "s = √(C² + A²)",
         .pictureText =
             QT_TRANSLATE_NOOP("calc", "A: comprimento da base; B: largura da base; C: altura"),
+        .geometry = {geometry::WedgeNet, geometry::WedgeOutline, {4, 3, 2.5}},
     },
     SolidInfo{
         .kind = SolidKind::Esfera,
@@ -212,6 +217,7 @@ inline constexpr std::array kSolids{
         .volumeText = "V = 4 · π · (D/2)³ / 3",
         .surfaceText = "S = π · D²",
         .pictureText = QT_TRANSLATE_NOOP("calc", "D: diâmetro"),
+        .geometry = {geometry::SphereNet, geometry::SphereOutline, {1, 0, 0}},
     },
     SolidInfo{
         .kind = SolidKind::Par,
@@ -226,6 +232,7 @@ inline constexpr std::array kSolids{
         .volumeText = "V = A · B · C",
         .surfaceText = "S = 2 · (A · B + A · C + B · C)",
         .pictureText = QT_TRANSLATE_NOOP("calc", "A: comprimento; B: largura; C: altura"),
+        .geometry = {geometry::BoxNet, geometry::BoxOutline, {5, 3, 2}},
     },
     SolidInfo{
         .kind = SolidKind::PiR,
@@ -244,6 +251,7 @@ inline constexpr std::array kSolids{
         .termsText = "u = √(C² + (A/2)²)\nw = √(C² + (B/2)²)",
         .pictureText =
             QT_TRANSLATE_NOOP("calc", "A: comprimento da base; B: largura da base; C: altura"),
+        .geometry = {geometry::PyramidNet, geometry::PyramidOutline, {4, 3, 4}},
     },
     SolidInfo{
         .kind = SolidKind::PiT,
@@ -261,6 +269,7 @@ inline constexpr std::array kSolids{
         .termsText = "s = √(C² + (A/2)²)",
         .pictureText =
             QT_TRANSLATE_NOOP("calc", "A: comprimento da base; B: largura da base; C: altura"),
+        .geometry = {geometry::RoofNet, geometry::RoofOutline, {4, 5, 2.5}},
     },
     SolidInfo{
         .kind = SolidKind::To,
@@ -278,6 +287,7 @@ inline constexpr std::array kSolids{
         .surfaceText = "S = π² · D · d",
         .pictureText =
             QT_TRANSLATE_NOOP("calc", "D: diâmetro médio do anel; d: diâmetro da seção do anel"),
+        .geometry = {geometry::TorusNet, geometry::TorusOutline, {5, 1.5, 0}},
     },
 };
 

@@ -2,11 +2,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
@@ -18,6 +20,7 @@
 #include "ErrorGuard.h"
 #include "ModalWindow.h"
 #include "RegionalSettings.h"
+#include "SolidView.h"
 #include "Texts.h"
 #include "UUtilizarVolume.h"
 #include "Widgets.h"
@@ -113,6 +116,7 @@ QString SpokenResults(const SolidPage& page) {
 void ClearResults(SolidPage& page) {
     page.volume->clear();
     page.surface->clear();
+    page.view->setDimensions({}, {});
     ShowLines(page.formulas, calc::FormulaLines(page.solid));
     if (!page.calcular->accessibleDescription().isEmpty())
         page.calcular->setAccessibleDescription({});
@@ -158,6 +162,7 @@ SolidPage::SolidPage(const calc::SolidInfo& info, QWidget* parent) : QWidget(par
                             Shown(info.pictureText));
     picture->setObjectName(QStringLiteral("Image") + suffix);
     picture->move(6, 6);
+    drawing = picture;
 
     const int count = static_cast<int>(info.letters.size());
     for (int i = 0; i < count; ++i) {
@@ -194,6 +199,41 @@ SolidPage::SolidPage(const calc::SolidInfo& info, QWidget* parent) : QWidget(par
     formulas = FormulaText(this, QStringLiteral("Formulas") + suffix,
                            limpar->geometry().bottom() + 1 + kButtonsToFormulas);
     ShowLines(formulas, calc::FormulaLines(info));
+
+    // The other views take the drawing's place. The choice under it is made with the mouse or
+    // its mnemonics, and then with the arrow keys; the view shown in 3D or as a net comes next
+    // in the tab order, after "Limpar" and after the choice.
+    auto* choices = new QButtonGroup(this);
+    int left = picture->x();
+    const QString names[] = {QStringLiteral("Desenho"), QStringLiteral("Vista3D"),
+                             QStringLiteral("Planificacao")};
+    const QString texts[] = {TFormVolume::tr("&Desenho"), TFormVolume::tr("&3D"),
+                             TFormVolume::tr("&Planificação")};
+    for (int i = 0; i < 3; ++i) {
+        auto* choice = new QRadioButton(texts[i], this);
+        choice->setObjectName(names[i] + suffix);
+        choice->setFont(Arial(12, true));
+        choice->setFocusPolicy(Qt::ClickFocus);
+        choice->adjustSize();
+        choice->move(left, picture->geometry().bottom() + 1 + kButtonsToFormulas / 2);
+        left += choice->width() + 12;
+        choices->addButton(choice, i);
+        viewChoices.push_back(choice);
+    }
+    view = new SolidView(info, this);
+    view->setObjectName(QStringLiteral("Vista") + suffix);
+    view->setGeometry(picture->geometry());
+    view->hide();
+    viewChoices.front()->setChecked(true);
+    connect(choices, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        if (!on) return;
+        // A mnemonic makes its button a tab stop; the choice stays out of the tab order, which
+        // goes from "Limpar" to the page tabs while the drawing is shown.
+        for (QRadioButton* choice : viewChoices) choice->setFocusPolicy(Qt::ClickFocus);
+        if (id > 0) view->setMode(id == 1 ? SolidView::Mode::Space : SolidView::Mode::Net);
+        view->setVisible(id > 0);
+        drawing->setVisible(id == 0);
+    });
     // The tab order is the order of creation: the inputs, "Calcular", "Limpar"; the results
     // and the formulas are skipped, not being tab stops.
 }
@@ -330,6 +370,9 @@ void TFormVolume::CalcularClick(SolidPage& page) {
     page.surface->setText(QString::fromStdString(result.surface));
     page.surface->setCursorPosition(0);
     ShowLines(page.formulas, lines);
+    std::vector<calc::Extended> computed;
+    for (const std::string& text : texts) computed.push_back(calc::ParseMeasure(text, separators_));
+    page.view->setDimensions(computed, separators_);
     // The focus stays on "Calcular": a screen reader is told the results, and reads them
     // again as the button's description whenever the focus comes back to it.
     const QString spoken = SpokenResults(page);

@@ -10,11 +10,13 @@
 class QLineEdit;
 class QTextEdit;
 class QPushButton;
+class QRadioButton;
 class QTabWidget;
 
 namespace forms {
 
 class Announcer;
+class SolidView;
 
 // One solid's page: its drawing, inputs, results and the two buttons.
 class SolidPage : public QWidget {
@@ -30,6 +32,10 @@ public:
     QPushButton* limpar;
     // The solid's formulas, with the numbers put in while the results are shown.
     QTextEdit* formulas;
+    // In the drawing's place, chosen under it: the drawing, the solid in 3D, or its net.
+    QWidget* drawing;
+    SolidView* view;
+    std::vector<QRadioButton*> viewChoices;
 };
 
 class TFormVolume : public QWidget {

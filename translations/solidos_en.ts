@@ -111,6 +111,62 @@
         <source>D: diâmetro médio do anel; d: diâmetro da seção do anel</source>
         <translation>D: mean diameter of the ring; d: diameter of the ring&apos;s cross-section</translation>
     </message>
+    <message>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Base maior</source>
+        <translation>Larger base</translation>
+    </message>
+    <message>
+        <source>Base menor</source>
+        <translation>Smaller base</translation>
+    </message>
+    <message>
+        <source>Face lateral</source>
+        <translation>Lateral face</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>Face</translation>
+    </message>
+    <message>
+        <source>Face triangular</source>
+        <translation>Triangular face</translation>
+    </message>
+    <message>
+        <source>Face retangular</source>
+        <translation>Rectangular face</translation>
+    </message>
+    <message>
+        <source>Superfície lateral</source>
+        <translation>Lateral surface</translation>
+    </message>
+    <message>
+        <source>Superfície curva</source>
+        <translation>Curved surface</translation>
+    </message>
+    <message>
+        <source>Círculo máximo</source>
+        <translation>Great circle</translation>
+    </message>
+    <message>
+        <source>Tubo desenrolado</source>
+        <translation>Unrolled tube</translation>
+    </message>
+    <message>
+        <source>A esfera não tem planificação: sua área é a de quatro círculos do seu diâmetro.</source>
+        <translation>A sphere has no net: its area is that of four circles of its diameter.</translation>
+    </message>
+    <message>
+        <source>A calota não tem planificação: sua área é a da parte curva, a de um círculo de raio √(D·H), mais a da base.</source>
+        <translation>A cap has no net: its area is the curved part's, that of a circle of radius √(D·H), plus the base's.</translation>
+    </message>
+    <message>
+        <source>O toro não tem planificação: seu tubo, de comprimento π·D e diâmetro d, desenrolado é um retângulo π·D × π·d.</source>
+        <translation>A torus has no net: its tube, π·D long and d across, unrolls to a rectangle π·D × π·d.</translation>
+    </message>
 </context>
 <context>
     <name>forms::Dialogs</name>
@@ -159,6 +215,133 @@
     <message>
         <source>There is no default printer currently selected</source>
         <translation>There is no default printer currently selected</translation>
+    </message>
+</context>
+<context>
+    <name>forms::SolidView</name>
+    <message>
+        <source>quadrado de lado %1</source>
+        <translation>square of side %1</translation>
+    </message>
+    <message>
+        <source>retângulo de %1 por %2</source>
+        <translation>rectangle of %1 by %2</translation>
+    </message>
+    <message>
+        <source>triângulo de base %1 e altura %2</source>
+        <translation>triangle of base %1 and height %2</translation>
+    </message>
+    <message>
+        <source>círculo de diâmetro %1</source>
+        <translation>circle of diameter %1</translation>
+    </message>
+    <message>
+        <source>setor circular de raio %1 e ângulo de %2°</source>
+        <translation>sector of radius %1 and angle %2°</translation>
+    </message>
+    <message>
+        <source>setor de coroa circular de raios %1 e %2 e ângulo de %3°</source>
+        <translation>sector of a ring of radii %1 and %2 and angle %3°</translation>
+    </message>
+    <message>
+        <source>parte curva de uma esfera de diâmetro %1, com altura %2</source>
+        <translation>curved part of a sphere of diameter %1, of height %2</translation>
+    </message>
+    <message>
+        <source>quadrado</source>
+        <translation>square</translation>
+    </message>
+    <message>
+        <source>retângulo</source>
+        <translation>rectangle</translation>
+    </message>
+    <message>
+        <source>triângulo</source>
+        <translation>triangle</translation>
+    </message>
+    <message>
+        <source>círculo</source>
+        <translation>circle</translation>
+    </message>
+    <message>
+        <source>setor circular</source>
+        <translation>sector</translation>
+    </message>
+    <message>
+        <source>setor de coroa circular</source>
+        <translation>sector of a ring</translation>
+    </message>
+    <message>
+        <source>parte curva de uma esfera</source>
+        <translation>curved part of a sphere</translation>
+    </message>
+    <message>
+        <source>de frente</source>
+        <translation>from the front</translation>
+    </message>
+    <message>
+        <source>da esquerda</source>
+        <translation>from the left</translation>
+    </message>
+    <message>
+        <source>de trás</source>
+        <translation>from behind</translation>
+    </message>
+    <message>
+        <source>da direita</source>
+        <translation>from the right</translation>
+    </message>
+    <message>
+        <source>%1 e de cima</source>
+        <translation>%1 and from above</translation>
+    </message>
+    <message>
+        <source>%1 e de baixo</source>
+        <translation>%1 and from below</translation>
+    </message>
+    <message>
+        <source>%1 em 3D</source>
+        <translation>%1 in 3D</translation>
+    </message>
+    <message>
+        <source>%1 nas proporções do desenho, visto %2.</source>
+        <translation>%1 in the drawing's proportions, seen %2.</translation>
+    </message>
+    <message>
+        <source>%1 de %2, visto %3.</source>
+        <translation>%1 with %2, seen %3.</translation>
+    </message>
+    <message>
+        <source>Fora de escala.</source>
+        <translation>Not to scale.</translation>
+    </message>
+    <message>
+        <source>Planificação: %1</source>
+        <translation>Net: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2 iguais): %3</source>
+        <translation>%1 (%2 alike): %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, área %1 cada</source>
+        <translation>, area %1 each</translation>
+    </message>
+    <message>
+        <source>, área %1</source>
+        <translation>, area %1</translation>
+    </message>
+    <message>
+        <source>Soma das áreas: %1.</source>
+        <translation>Sum of the areas: %1.</translation>
+    </message>
+    <message>
+        <source>Fora de escala</source>
+        <translation>Not to scale</translation>
     </message>
 </context>
 <context>
@@ -369,6 +552,18 @@ When the program closes, your previous settings will be restored.</translation>
     <message>
         <source>Volumes - Sólidos</source>
         <translation>Volumes - Solids</translation>
+    </message>
+    <message>
+        <source>&amp;Desenho</source>
+        <translation>&amp;Drawing</translation>
+    </message>
+    <message>
+        <source>&amp;3D</source>
+        <translation>&amp;3D</translation>
+    </message>
+    <message>
+        <source>&amp;Planificação</source>
+        <translation>&amp;Net</translation>
     </message>
 </context>
 </TS>

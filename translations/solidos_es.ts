@@ -111,6 +111,62 @@
         <source>D: diâmetro médio do anel; d: diâmetro da seção do anel</source>
         <translation>D: diámetro medio del anillo; d: diámetro de la sección del anillo</translation>
     </message>
+    <message>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Base maior</source>
+        <translation>Base mayor</translation>
+    </message>
+    <message>
+        <source>Base menor</source>
+        <translation>Base menor</translation>
+    </message>
+    <message>
+        <source>Face lateral</source>
+        <translation>Cara lateral</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>Cara</translation>
+    </message>
+    <message>
+        <source>Face triangular</source>
+        <translation>Cara triangular</translation>
+    </message>
+    <message>
+        <source>Face retangular</source>
+        <translation>Cara rectangular</translation>
+    </message>
+    <message>
+        <source>Superfície lateral</source>
+        <translation>Superficie lateral</translation>
+    </message>
+    <message>
+        <source>Superfície curva</source>
+        <translation>Superficie curva</translation>
+    </message>
+    <message>
+        <source>Círculo máximo</source>
+        <translation>Círculo máximo</translation>
+    </message>
+    <message>
+        <source>Tubo desenrolado</source>
+        <translation>Tubo desenrollado</translation>
+    </message>
+    <message>
+        <source>A esfera não tem planificação: sua área é a de quatro círculos do seu diâmetro.</source>
+        <translation>La esfera no tiene desarrollo plano: su área es la de cuatro círculos de su diámetro.</translation>
+    </message>
+    <message>
+        <source>A calota não tem planificação: sua área é a da parte curva, a de um círculo de raio √(D·H), mais a da base.</source>
+        <translation>El casquete no tiene desarrollo plano: su área es la de la parte curva, la de un círculo de radio √(D·H), más la de la base.</translation>
+    </message>
+    <message>
+        <source>O toro não tem planificação: seu tubo, de comprimento π·D e diâmetro d, desenrolado é um retângulo π·D × π·d.</source>
+        <translation>El toro no tiene desarrollo plano: su tubo, de longitud π·D y diámetro d, desenrollado es un rectángulo π·D × π·d.</translation>
+    </message>
 </context>
 <context>
     <name>forms::Dialogs</name>
@@ -159,6 +215,133 @@
     <message>
         <source>There is no default printer currently selected</source>
         <translation>No hay ninguna impresora predeterminada seleccionada</translation>
+    </message>
+</context>
+<context>
+    <name>forms::SolidView</name>
+    <message>
+        <source>quadrado de lado %1</source>
+        <translation>cuadrado de lado %1</translation>
+    </message>
+    <message>
+        <source>retângulo de %1 por %2</source>
+        <translation>rectángulo de %1 por %2</translation>
+    </message>
+    <message>
+        <source>triângulo de base %1 e altura %2</source>
+        <translation>triángulo de base %1 y altura %2</translation>
+    </message>
+    <message>
+        <source>círculo de diâmetro %1</source>
+        <translation>círculo de diámetro %1</translation>
+    </message>
+    <message>
+        <source>setor circular de raio %1 e ângulo de %2°</source>
+        <translation>sector circular de radio %1 y ángulo de %2°</translation>
+    </message>
+    <message>
+        <source>setor de coroa circular de raios %1 e %2 e ângulo de %3°</source>
+        <translation>sector de corona circular de radios %1 y %2 y ángulo de %3°</translation>
+    </message>
+    <message>
+        <source>parte curva de uma esfera de diâmetro %1, com altura %2</source>
+        <translation>parte curva de una esfera de diámetro %1, con altura %2</translation>
+    </message>
+    <message>
+        <source>quadrado</source>
+        <translation>cuadrado</translation>
+    </message>
+    <message>
+        <source>retângulo</source>
+        <translation>rectángulo</translation>
+    </message>
+    <message>
+        <source>triângulo</source>
+        <translation>triángulo</translation>
+    </message>
+    <message>
+        <source>círculo</source>
+        <translation>círculo</translation>
+    </message>
+    <message>
+        <source>setor circular</source>
+        <translation>sector circular</translation>
+    </message>
+    <message>
+        <source>setor de coroa circular</source>
+        <translation>sector de corona circular</translation>
+    </message>
+    <message>
+        <source>parte curva de uma esfera</source>
+        <translation>parte curva de una esfera</translation>
+    </message>
+    <message>
+        <source>de frente</source>
+        <translation>de frente</translation>
+    </message>
+    <message>
+        <source>da esquerda</source>
+        <translation>desde la izquierda</translation>
+    </message>
+    <message>
+        <source>de trás</source>
+        <translation>desde atrás</translation>
+    </message>
+    <message>
+        <source>da direita</source>
+        <translation>desde la derecha</translation>
+    </message>
+    <message>
+        <source>%1 e de cima</source>
+        <translation>%1 y desde arriba</translation>
+    </message>
+    <message>
+        <source>%1 e de baixo</source>
+        <translation>%1 y desde abajo</translation>
+    </message>
+    <message>
+        <source>%1 em 3D</source>
+        <translation>%1 en 3D</translation>
+    </message>
+    <message>
+        <source>%1 nas proporções do desenho, visto %2.</source>
+        <translation>%1 en las proporciones del dibujo, visto %2.</translation>
+    </message>
+    <message>
+        <source>%1 de %2, visto %3.</source>
+        <translation>%1 de %2, visto %3.</translation>
+    </message>
+    <message>
+        <source>Fora de escala.</source>
+        <translation>Fuera de escala.</translation>
+    </message>
+    <message>
+        <source>Planificação: %1</source>
+        <translation>Desarrollo plano: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2 iguais): %3</source>
+        <translation>%1 (%2 iguales): %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, área %1 cada</source>
+        <translation>, área %1 cada una</translation>
+    </message>
+    <message>
+        <source>, área %1</source>
+        <translation>, área %1</translation>
+    </message>
+    <message>
+        <source>Soma das áreas: %1.</source>
+        <translation>Suma de las áreas: %1.</translation>
+    </message>
+    <message>
+        <source>Fora de escala</source>
+        <translation>Fuera de escala</translation>
     </message>
 </context>
 <context>
@@ -369,6 +552,18 @@ Al cerrar el programa, se restablecerá la configuración anterior.</translation
     <message>
         <source>Volumes - Sólidos</source>
         <translation>Volúmenes - Sólidos</translation>
+    </message>
+    <message>
+        <source>&amp;Desenho</source>
+        <translation>&amp;Dibujo</translation>
+    </message>
+    <message>
+        <source>&amp;3D</source>
+        <translation>&amp;3D</translation>
+    </message>
+    <message>
+        <source>&amp;Planificação</source>
+        <translation>Desarrollo &amp;plano</translation>
     </message>
 </context>
 </TS>

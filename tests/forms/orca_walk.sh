@@ -163,6 +163,15 @@ keys KP_Home
 keys KP_Subtract
 settle
 
+# The cylinder's net: computed, chosen by its mnemonic ("Planificação", "Net"), and reached with
+# Tab; Orca reads every face with its area, then the sum.
+keys 2 Return
+keys 3 Return
+keys Return
+if [[ "$locale" == en_US ]]; then keys alt+n; else keys alt+p; fi
+keys Tab
+settle
+
 kill "$program_pid" 2>/dev/null
 wait "$program_pid" 2>/dev/null
 program_pid=
@@ -236,6 +245,8 @@ expected=(
     "Dimension D: text."
     "Dimension D: Dimension H:"
     "Leaving flat review."
+    "Net: Cylinder*"
+    "Base (2 alike): circle of diameter 2.000, area 3.142 each.*Sum of the areas: 25.133."
 )
 percent=percent
 else
@@ -289,6 +300,8 @@ expected=(
     "Dimensão D: texto."
     "Dimensão D: Dimensão H:"
     "Deixando revisão plana."
+    "Planificação: Cilindro*"
+    "Base (2 iguais): círculo de diâmetro 2,000, área 3,142 cada.*Soma das áreas: 25,133."
 )
 percent=porcento
 fi

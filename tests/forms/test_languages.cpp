@@ -99,6 +99,7 @@ const QStringList kSameInEvery = {
     QString::fromUtf16(SiteAddress),
     QString::fromUtf16(MailAddress),
     "7) Outlook Express.",
+    "&3D",  // the choice of the solid in 3D
 };
 const QStringList kSameInSpanish = {
     "Cilindro",

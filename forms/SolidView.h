@@ -1,0 +1,70 @@
+// A solid drawn from its catalogue row: turning in space, or unfolded into its net.
+#pragma once
+
+#include <QRectF>
+#include <QWidget>
+#include <vector>
+
+#include "solids.h"
+
+namespace forms {
+
+class SolidView : public QWidget {
+    Q_OBJECT
+public:
+    enum class Mode { Space, Net };
+
+    SolidView(const calc::SolidInfo& solid, QWidget* parent);
+
+    void setMode(Mode mode);
+    Mode mode() const { return mode_; }
+    // The dimensions computed, in field order, and the separators their areas are written
+    // with; none: the drawing's proportions, without areas.
+    void setDimensions(const std::vector<calc::Extended>& computed,
+                       const calc::Separators& separators);
+    // The first view, as Home brings it back.
+    void resetTurn();
+
+    // The angles it is seen from, in degrees: around the vertical axis, and above the horizon.
+    double turn() const { return turn_; }
+    double tilt() const { return tilt_; }
+    bool toScale() const { return !shown_.capped; }
+    // Where the texts went at the last painting, in the widget's coordinates.
+    const std::vector<QRectF>& textAreas() const { return textAreas_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void rebuild();
+    void describe();
+    void turnBy(double turn, double tilt);
+    void paintSpace(QPainter& painter, QRectF area);
+    void paintNet(QPainter& painter, QRectF area);
+    QString area(calc::Extended value) const;
+
+    const calc::SolidInfo& solid_;
+    Mode mode_ = Mode::Space;
+    std::vector<calc::Extended> computed_;
+    calc::Separators separators_;
+    calc::ShownDimensions shown_{};
+    calc::Outline outline_;
+    std::vector<calc::Point3> normals_;  // per face, outward
+    std::vector<bool> sharp_;            // per edge: between faces meeting at an angle
+    struct Edge {
+        int from, to, left, right;
+    };
+    std::vector<Edge> edges_;
+    calc::Net net_;       // laid out at the picture's proportions
+    calc::Net measured_;  // at the computed dimensions, for the areas; empty before
+    double turn_ = 0;
+    double tilt_ = 0;
+    QPoint dragFrom_;
+    std::vector<QRectF> textAreas_;
+};
+
+}  // namespace forms

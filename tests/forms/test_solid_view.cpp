@@ -1,0 +1,309 @@
+// The views under each page's drawing: the drawing as it was, the solid in 3D and its net,
+// chosen with real keys, in the language and at the screen setting the environment gives.
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTranslator>
+#include <QtTest>
+#include <memory>
+
+#include "Fakes.h"
+#include "SolidView.h"
+#include "Texts.h"
+#include "UVolume.h"
+#include "Widgets.h"
+
+using calc::SolidKind;
+using forms::SolidPage;
+using forms::SolidView;
+using forms::TFormVolume;
+
+namespace {
+
+// A dark theme as GTK's Adwaita-dark gives it to Qt.
+QPalette DarkPalette() {
+    const QColor text(238, 238, 236);
+    QPalette dark(QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, text);
+    dark.setColor(QPalette::ButtonText, text);
+    dark.setColor(QPalette::Text, text);
+    dark.setColor(QPalette::Base, QColor(45, 45, 45));
+    dark.setColor(QPalette::Highlight, QColor(21, 83, 158));
+    return dark;
+}
+
+// The share of the picture's pixels that are not its ground.
+double Drawn(const QImage& image, const QColor& ground) {
+    qsizetype drawn = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).rgb() != ground.rgb()) ++drawn;
+    return double(drawn) / double(image.width() * image.height());
+}
+
+QString Overlaps(const std::vector<QRectF>& areas, const QRectF& room) {
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        if (!room.contains(areas[i])) return QStringLiteral("text %1 leaves the view").arg(i);
+        for (std::size_t j = i + 1; j < areas.size(); ++j)
+            if (areas[i].intersects(areas[j]))
+                return QStringLiteral("texts %1 and %2 overlap").arg(i).arg(j);
+    }
+    return {};
+}
+
+}  // namespace
+
+class SolidViewTest : public QObject {
+    Q_OBJECT
+
+private:
+    QString language;
+    std::unique_ptr<QTranslator> translator;
+    QPalette systemPalette = QApplication::palette();
+    FakeServices* fakes = nullptr;
+    TFormVolume* window = nullptr;
+
+    const SolidPage& page(SolidKind kind) { return window->page(kind); }
+    QTabWidget* tabs() { return window->findChild<QTabWidget*>(QStringLiteral("PageControl1")); }
+
+    void compute(SolidKind kind, const QStringList& texts) {
+        tabs()->setCurrentIndex(int(kind));
+        QTRY_COMPARE(QApplication::focusWidget(), page(kind).inputs.front());
+        for (const QString& text : texts) {
+            QTest::keyClicks(QApplication::focusWidget(), text);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        QTest::keyClick(page(kind).calcular, Qt::Key_Return);
+        QVERIFY(!page(kind).volume->text().isEmpty());
+    }
+    // The mnemonic of choice `index` (0 the drawing, 1 3D, 2 the net), as the user presses it.
+    void choose(SolidKind kind, int index) {
+        const QString text = page(kind).viewChoices[std::size_t(index)]->text();
+        const QChar key = text.at(text.indexOf(u'&') + 1).toUpper();
+        QTest::keyClick(QApplication::focusWidget(), key.toLatin1(), Qt::AltModifier);
+        QTRY_VERIFY(page(kind).viewChoices[std::size_t(index)]->isChecked());
+    }
+    // The drawing's proportions as inputs, typed with a full stop for the decimal separator.
+    static QStringList DrawnInputs(const calc::SolidInfo& solid) {
+        QStringList texts;
+        for (std::size_t i = 0; i < solid.letters.size(); ++i)
+            texts << QString::number(double(solid.geometry.drawn[i]));
+        return texts;
+    }
+    void save(const QImage& image, const QString& name) {
+        const QString folder = qEnvironmentVariable("SOLIDOS_PICTURES");
+        if (folder.isEmpty()) return;
+        // As docs/images holds them: the Portuguese at the top, the others in a folder each.
+        const QString path =
+            folder + u'/' + (language == u"pt_BR" ? QString() : language + u'/') + name + ".png";
+        QDir().mkpath(QFileInfo(path).path());
+        QVERIFY(image.save(path));
+    }
+
+private slots:
+    void initTestCase() {
+        language = qEnvironmentVariable("LANGUAGE_UNDER_TEST", QStringLiteral("pt_BR"));
+        if (language != u"pt_BR") {
+            translator = std::make_unique<QTranslator>();
+            QVERIFY(translator->load(QStringLiteral(":/i18n/solidos_") + language));
+            QCoreApplication::installTranslator(translator.get());
+        }
+        QCOMPARE(forms::ShownLanguage(), language);
+        if (const int dpi = qEnvironmentVariableIntValue("EXPECTED_DPI"))
+            QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), dpi / 96.0);
+    }
+    void init() {
+        fakes = new FakeServices;
+        window = new TFormVolume(fakes->services);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+    void cleanup() {
+        QApplication::setPalette(systemPalette);
+        delete window;
+        delete fakes;
+    }
+
+    // The drawing is the first view, painted as the artwork alone paints it; the choice sits
+    // under it, whole, beside nothing else; and the drawing comes back the same from the
+    // other views.
+    void drawingStaysAsItWas() {
+        for (const calc::SolidInfo& solid : calc::kSolids) {
+            const SolidPage& shown = page(solid.kind);
+            tabs()->setCurrentIndex(int(solid.kind));
+            QTRY_VERIFY(shown.isVisible());
+            QVERIFY(shown.drawing->isVisible());
+            QVERIFY(!shown.view->isVisible());
+            QVERIFY(shown.viewChoices.front()->isChecked());
+            QCOMPARE(shown.drawing->geometry(), QRect(6, 6, 300, 245));
+
+            QWidget alone;
+            alone.setPalette(shown.palette());
+            QWidget* artwork = forms::Picture(
+                forms::Artwork(QStringLiteral("solids/") + QString::fromLatin1(solid.suffix)), {},
+                &alone);
+            alone.resize(artwork->size());
+            const QImage first = shown.drawing->grab().toImage();
+            QCOMPARE(first, artwork->grab().toImage());
+
+            for (QRadioButton* choice : shown.viewChoices) {
+                QVERIFY2(choice->geometry().top() > shown.drawing->geometry().bottom(),
+                         qPrintable(choice->objectName()));
+                QVERIFY2(choice->fontMetrics().horizontalAdvance(choice->text().remove(u'&')) <
+                             choice->width(),
+                         qPrintable(choice->text()));
+                for (QWidget* other : shown.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                    QVERIFY2(other == choice || !other->isVisible() ||
+                                 !other->geometry().intersects(choice->geometry()),
+                             qPrintable(choice->objectName() + u' ' + other->objectName()));
+            }
+            shown.viewChoices[1]->click();
+            QVERIFY(shown.view->isVisible());
+            QVERIFY(!shown.drawing->isVisible());
+            shown.viewChoices[2]->click();
+            shown.viewChoices[0]->click();
+            QVERIFY(shown.drawing->isVisible());
+            QCOMPARE(shown.drawing->grab().toImage(), first);
+        }
+    }
+
+    // Every solid in 3D and as a net, light and dark: something drawn, no text cut off or over
+    // another, and a description that names it. The pictures go to the folder SOLIDOS_PICTURES
+    // names, if any (docs/images): each view in Portuguese, and the cone's page in each language.
+    void viewsDrawEverySolid_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<int>("index");
+        for (const bool dark : {false, true})
+            for (const int index : {1, 2})
+                QTest::addRow("%s %s", dark ? "dark" : "light", index == 1 ? "3D" : "net")
+                    << dark << index;
+    }
+    void viewsDrawEverySolid() {
+        QFETCH(bool, dark);
+        QFETCH(int, index);
+        if (dark) {
+            // The system's palette as the window is built, as a dark desktop gives it.
+            delete window;
+            QApplication::setPalette(DarkPalette());
+            window = new TFormVolume(fakes->services);
+            window->show();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+        }
+        for (const calc::SolidInfo& solid : calc::kSolids) {
+            const QString name = QString::fromLatin1(solid.suffix);
+            compute(solid.kind, DrawnInputs(solid));
+            choose(solid.kind, index);
+            SolidView* view = page(solid.kind).view;
+            QVERIFY(view->isVisible());
+            const QImage picture = view->grab().toImage();
+            QVERIFY2(Drawn(picture, view->palette().color(QPalette::Base)) > 0.1, qPrintable(name));
+            QVERIFY2(Overlaps(view->textAreas(), QRectF(view->rect())).isEmpty(),
+                     qPrintable(name + u' ' + Overlaps(view->textAreas(), QRectF(view->rect()))));
+            QVERIFY(view->toScale());
+            QVERIFY2(view->accessibleName().contains(forms::Shown(solid.caption)),
+                     qPrintable(view->accessibleName()));
+            if (index == 1) {
+                // Every letter placed, beside its line.
+                QVERIFY(view->textAreas().size() >= solid.letters.size());
+            }
+            const QString shown = index == 1 ? QStringLiteral("3d") : QStringLiteral("net");
+            const QString theme = dark ? QStringLiteral("-dark") : QString();
+            if (!dark && language == u"pt_BR")
+                save(picture, QStringLiteral("views/%1-%2").arg(name, shown));
+            if (solid.kind == SolidKind::Cone)
+                save(window->grab().toImage(), QStringLiteral("solids-%1%2").arg(shown, theme));
+            page(solid.kind).viewChoices.front()->click();
+        }
+    }
+
+    // The net's description lists each face with its shape, measures and area, then the sum,
+    // as the results are written.
+    void netIsDescribed() {
+        compute(SolidKind::Cone, {"6", "4"});
+        choose(SolidKind::Cone, 2);
+        const QString said = page(SolidKind::Cone).view->accessibleDescription();
+        for (const QString& part :
+             {forms::Shown(calc::kFaceBase), QStringLiteral("6,000"), QStringLiteral("28,274"),
+              forms::Shown(calc::kFaceLateral), QStringLiteral("5,000"), QStringLiteral("216,000"),
+              QStringLiteral("47,124"), QStringLiteral("75,398")})
+            QVERIFY2(said.contains(part), qPrintable(part + QStringLiteral(" in ") + said));
+        QVERIFY(said.indexOf(QStringLiteral("28,274")) < said.indexOf(QStringLiteral("47,124")));
+        QVERIFY(said.indexOf(QStringLiteral("47,124")) < said.indexOf(QStringLiteral("75,398")));
+
+        // The sphere says it has no flat net, then its four circles.
+        compute(SolidKind::Esfera, {"2"});
+        choose(SolidKind::Esfera, 2);
+        const QString sphere = page(SolidKind::Esfera).view->accessibleDescription();
+        QVERIFY2(sphere.startsWith(forms::Shown(calc::kNoNetOfSphere)), qPrintable(sphere));
+        QVERIFY2(sphere.contains(QStringLiteral("3,142")) && sphere.contains("12,566"),
+                 qPrintable(sphere));
+    }
+
+    // The arrows turn the solid, Home brings back the first view; the description says the
+    // side it is seen from.
+    void keysTurnTheSolid() {
+        compute(SolidKind::Par, {"5", "3", "2"});
+        choose(SolidKind::Par, 1);
+        SolidView* view = page(SolidKind::Par).view;
+        view->setFocus();
+        const QImage first = view->grab().toImage();
+        const QString firstSaid = view->accessibleDescription();
+        QVERIFY2(firstSaid.contains(QStringLiteral("5,000")), qPrintable(firstSaid));
+        for (int i = 0; i < 6; ++i) QTest::keyClick(view, Qt::Key_Right);
+        QCOMPARE(view->turn(), 120.0);
+        QVERIFY(view->grab().toImage() != first);
+        QVERIFY(view->accessibleDescription() != firstSaid);
+        QTest::keyClick(view, Qt::Key_Up);
+        QTest::keyClick(view, Qt::Key_Home);
+        QCOMPARE(view->grab().toImage(), first);
+        QCOMPARE(view->accessibleDescription(), firstSaid);
+        // Dragging turns it too.
+        QTest::mousePress(view, Qt::LeftButton, {}, QPoint(50, 50));
+        QMouseEvent drag(QEvent::MouseMove, QPointF(90, 50), view->mapToGlobal(QPointF(90, 50)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &drag);
+        QCOMPARE(view->turn(), 50.0);
+        // In the tab order after "Limpar" while it is shown, and after the choice of view, which
+        // the mnemonic reaches; the page keeps its results.
+        page(SolidKind::Par).limpar->setFocus();
+        QTest::keyClick(page(SolidKind::Par).limpar, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(view));
+        choose(SolidKind::Par, 2);
+        QCOMPARE(QApplication::focusWidget(), page(SolidKind::Par).viewChoices[2]);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(view));
+        QCOMPARE(page(SolidKind::Par).volume->text(), QStringLiteral("30,000"));
+        // Back on the drawing, Tab from "Limpar" goes to the page tabs, as without the views.
+        choose(SolidKind::Par, 0);
+        page(SolidKind::Par).limpar->setFocus();
+        QTest::keyClick(page(SolidKind::Par).limpar, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tabs()->tabBar()));
+    }
+
+    // Extreme proportions are capped for the picture, which says it is not to scale; with
+    // nothing computed the views take the drawing's proportions.
+    void extremeProportions() {
+        compute(SolidKind::Cilindro, {"1", "1000000000"});
+        const SolidPage& cylinder = page(SolidKind::Cilindro);
+        for (const int index : {1, 2}) {
+            choose(SolidKind::Cilindro, index);
+            QVERIFY(!cylinder.view->toScale());
+            QVERIFY(cylinder.view->accessibleDescription().contains(u"1.000.000.000"));
+            const QImage picture = cylinder.view->grab().toImage();
+            QVERIFY(Drawn(picture, cylinder.view->palette().color(QPalette::Base)) > 0.05);
+            QVERIFY(Overlaps(cylinder.view->textAreas(), QRectF(cylinder.view->rect())).isEmpty());
+            for (int i = 0; i < 24; ++i) QTest::keyClick(cylinder.view, Qt::Key_Down);
+        }
+        QTest::keyClick(cylinder.inputs[0], Qt::Key_Backspace);
+        QVERIFY(cylinder.view->toScale());
+        QVERIFY(!cylinder.view->accessibleDescription().contains(u"1.000.000.000"));
+    }
+};
+
+QTEST_MAIN(SolidViewTest)
+#include "test_solid_view.moc"
