@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "arithmetic_state.h"
+#include "exact.h"
 #include "extended.h"
 #include "measure.h"
 #include "translatable.h"
@@ -68,6 +69,10 @@ enum class Quantity { Volume, Surface };
 using ClosedForm = std::optional<Extended> (*)(int unknown, Quantity quantity, Dimensions in,
                                                Extended target);
 
+// The quantity's exact value from the inputs as fractions, in the plain order of the school
+// formulas. Throws NotExact where it has none.
+using ExactForm = Exact (*)(Quantity quantity, std::span<const Exact> in);
+
 // The inputs pass when dimension `larger` divided by `divisor` is at least dimension
 // `smaller`; otherwise `message` is raised with the focus on input `larger`.
 struct Constraint {
@@ -101,6 +106,7 @@ struct SolidInfo {
     int sheet;                 // the page's number: TabSheet<sheet>
     SolidFormulas formulas;
     ClosedForm closedForm;
+    ExactForm exactForm;
     std::optional<Constraint> constraint = std::nullopt;  // none: every input passes
     std::string_view volumeText;
     std::string_view surfaceText;
@@ -129,6 +135,11 @@ inline constexpr std::array kSolids{
             if (quantity == Quantity::Volume) return 2 * (target / ((H * H) * kPi) + H / 3);
             return (target / (kPi * H) + H) / 2;
         },
+        .exactForm = [](Quantity quantity, std::span<const Exact> in) -> Exact {
+            const Exact D = in[0], H = in[1];
+            if (quantity == Quantity::Volume) return Exact::Pi() * H * H * (D / 2 - H / 3);
+            return Exact::Pi() * H * (D - H) + Exact::Pi() * D * H;
+        },
         .constraint = Constraint{0, 2, 1, kCapHeightMessage},
         .volumeText = "V = π · H² · (D/2 − H/3)",
         .surfaceText = "S = π · H · (D − H) + π · D · H",
@@ -149,6 +160,11 @@ inline constexpr std::array kSolids{
             if (quantity != Quantity::Volume) return std::nullopt;
             if (unknown == 1) return target / ((in[0] * in[0]) * kPiOver4);
             return unguarded::Root(target / (in[1] * kPiOver4));
+        },
+        .exactForm = [](Quantity quantity, std::span<const Exact> in) -> Exact {
+            const Exact D = in[0], H = in[1];
+            if (quantity == Quantity::Volume) return Exact::Pi() * D * D * H / 4;
+            return Exact::Pi() * D * D / 2 + Exact::Pi() * D * H;
         },
         .volumeText = "V = π · D² · H / 4",
         .surfaceText = "S = π · D² / 2 + π · D · H",
@@ -171,6 +187,12 @@ inline constexpr std::array kSolids{
             if (quantity != Quantity::Volume) return std::nullopt;
             if (unknown == 1) return (3 * target) / ((in[0] * in[0]) * kPiOver4);
             return unguarded::Root((3 * target) / (in[1] * kPiOver4));
+        },
+        .exactForm = [](Quantity quantity, std::span<const Exact> in) -> Exact {
+            const Exact D = in[0], H = in[1];
+            if (quantity == Quantity::Volume) return Exact::Pi() * D * D * H / 12;
+            const Exact s = ExactRoot(H * H + (D / 2) * (D / 2));
+            return Exact::Pi() * D * D / 4 + Exact::Pi() * D * s / 2;
         },
         .volumeText = "V = π · D² · H / 12",
         .surfaceText = "S = π · D² / 4 + π · D · s / 2",
@@ -196,6 +218,14 @@ inline constexpr std::array kSolids{
             if (unknown != 2 || quantity != Quantity::Volume) return std::nullopt;
             return target / (((D * D) + D * d + d * d) * kPiOver12);
         },
+        .exactForm = [](Quantity quantity, std::span<const Exact> in) -> Exact {
+            const Exact D = in[0], d = in[1], H = in[2];
+            if (quantity == Quantity::Volume) return Exact::Pi() * H * (D * D + D * d + d * d) / 12;
+            const Exact half = (D - d) / 2;
+            const Exact s = ExactRoot(H * H + half * half);
+            return Exact::Pi() * d * d / 4 + Exact::Pi() * D * D / 4 +
+                   Exact::Pi() * (D + d) * s / 2;
+        },
         .constraint = Constraint{0, 1, 1, kDiameterOrderMessage},
         .volumeText = "V = π · H · (D² + D · d + d²) / 12",
         .surfaceText = "S = π · d² / 4 + π · D² / 4 + π · (D + d) · s / 2",
@@ -217,6 +247,11 @@ inline constexpr std::array kSolids{
                          Extended target) -> std::optional<Extended> {
             if (quantity == Quantity::Surface) return unguarded::Root(target / 6);
             return target == 0 ? 0 : unguarded::Exp(unguarded::Ln(target) / 3);
+        },
+        .exactForm = [](Quantity quantity, std::span<const Exact> in) -> Exact {
+            const Exact A = in[0];
+            if (quantity == Quantity::Volume) return A * A * A;
+            return 6 * A * A;
         },
         .volumeText = "V = A³",
         .surfaceText = "S = 6 · A²",
@@ -244,6 +279,11 @@ inline constexpr std::array kSolids{
             if (unknown != 1) return std::nullopt;
             return (target - A * C) / (unguarded::Root(C * C + A * A) + C + A);
         },
+        .exactForm = [](Quantity quantity, std::span<const Exact> in) -> Exact {
+            const Exact A = in[0], B = in[1], C = in[2];
+            if (quantity == Quantity::Volume) return A * B * C / 2;
+            return B * ExactRoot(C * C + A * A) + A * C + B * C + A * B;
+        },
         .volumeText = "V = A · B · C / 2",
         .surfaceText = "S = B · s + A · C + B · C + A · B",
         .termsText = "s = √(C² + A²)",
@@ -267,6 +307,12 @@ inline constexpr std::array kSolids{
             const Extended cube = target / kFourPiOver3;
             return cube == 0 ? 0 : 2 * unguarded::Exp(unguarded::Ln(cube) / 3);
         },
+        .exactForm = [](Quantity quantity, std::span<const Exact> in) -> Exact {
+            const Exact D = in[0];
+            if (quantity == Quantity::Volume)
+                return 4 * Exact::Pi() * (D / 2) * (D / 2) * (D / 2) / 3;
+            return Exact::Pi() * D * D;
+        },
         .volumeText = "V = 4 · π · (D/2)³ / 3",
         .surfaceText = "S = π · D²",
         .pictureText = QT_TRANSLATE_NOOP("calc", "D: diâmetro"),
@@ -287,6 +333,11 @@ inline constexpr std::array kSolids{
             const Extended p = in[unknown == 0 ? 1 : 0], q = in[unknown == 2 ? 1 : 2];
             if (quantity == Quantity::Volume) return target / (p * q);
             return (target / 2 - p * q) / (p + q);
+        },
+        .exactForm = [](Quantity quantity, std::span<const Exact> in) -> Exact {
+            const Exact A = in[0], B = in[1], C = in[2];
+            if (quantity == Quantity::Volume) return A * B * C;
+            return 2 * (A * B + A * C + B * C);
         },
         .volumeText = "V = A · B · C",
         .surfaceText = "S = 2 · (A · B + A · C + B · C)",
@@ -309,6 +360,13 @@ inline constexpr std::array kSolids{
             if (quantity != Quantity::Volume) return std::nullopt;
             const Extended p = in[unknown == 0 ? 1 : 0], q = in[unknown == 2 ? 1 : 2];
             return (3 * target) / (p * q);
+        },
+        .exactForm = [](Quantity quantity, std::span<const Exact> in) -> Exact {
+            const Exact A = in[0], B = in[1], C = in[2];
+            if (quantity == Quantity::Volume) return A * B * C / 3;
+            const Exact u = ExactRoot(C * C + (A / 2) * (A / 2));
+            const Exact w = ExactRoot(C * C + (B / 2) * (B / 2));
+            return B * u + A * w + A * B;
         },
         .volumeText = "V = A · B · C / 3",
         .surfaceText = "S = B · u + A · w + A · B",
@@ -338,6 +396,12 @@ inline constexpr std::array kSolids{
             if (unknown != 1) return std::nullopt;
             return (target - A * C) / (2 * unguarded::Root(C * C + (A / 2) * (A / 2)) + A);
         },
+        .exactForm = [](Quantity quantity, std::span<const Exact> in) -> Exact {
+            const Exact A = in[0], B = in[1], C = in[2];
+            if (quantity == Quantity::Volume) return A * B * C / 2;
+            const Exact s = ExactRoot(C * C + (A / 2) * (A / 2));
+            return 2 * B * s + A * B + A * C;
+        },
         .volumeText = "V = A · B · C / 2",
         .surfaceText = "S = 2 · B · s + A · B + A · C",
         .termsText = "s = √(C² + (A/2)²)",
@@ -362,6 +426,12 @@ inline constexpr std::array kSolids{
             if (quantity == Quantity::Surface) return target / (piSquared * other);
             if (unknown == 0) return target / ((piSquared / 4) * (other * other));
             return unguarded::Root(target / ((piSquared / 4) * other));
+        },
+        .exactForm = [](Quantity quantity, std::span<const Exact> in) -> Exact {
+            const Exact D = in[0], d = in[1];
+            const Exact piSquared = Exact::Pi() * Exact::Pi();
+            if (quantity == Quantity::Volume) return piSquared * D * d * d / 4;
+            return piSquared * D * d;
         },
         .constraint = Constraint{0, 1, 1, kDiameterOrderMessage},
         .volumeText = "V = π² · D · d² / 4",
