@@ -53,9 +53,4 @@ Exact ExactRoot(const Exact& x);
 // "3π", "27π/4", "3π²/2", "1/16", "0".
 std::string ExactText(const Exact& x);
 
-struct ExactValues {
-    Exact volume;
-    Exact surface;
-};
-
 }  // namespace calc

@@ -137,7 +137,8 @@ std::vector<std::string> FormulaLines(const SolidInfo& solid) {
 }
 
 std::vector<std::string> FormulaLines(const SolidInfo& solid, std::span<const std::string> inputs,
-                                      const SolidResult& result, const Separators& separators) {
+                                      const SolidResult& result, const Separators& separators,
+                                      ExactValues exact) {
     CheckInputCount("FormulaLines", solid, inputs.size());
     std::vector<std::string> lines = FormulaLines(solid);
     // The letters are ASCII and the texts' other characters are whole UTF-8 sequences, whose
@@ -151,8 +152,11 @@ std::vector<std::string> FormulaLines(const SolidInfo& solid, std::span<const st
         }
         line = std::move(filled);
     }
-    lines[0] += " = " + ExactPart(solid, Quantity::Volume, inputs, separators) + result.volume;
-    lines[1] += " = " + ExactPart(solid, Quantity::Surface, inputs, separators) + result.surface;
+    const bool shown = exact == ExactValues::Shown;
+    lines[0] += " = " + (shown ? ExactPart(solid, Quantity::Volume, inputs, separators) : "") +
+                result.volume;
+    lines[1] += " = " + (shown ? ExactPart(solid, Quantity::Surface, inputs, separators) : "") +
+                result.surface;
     return lines;
 }
 

@@ -492,10 +492,13 @@ SolidResult ComputeSolid(SolidKind kind, std::span<const std::string> inputs,
 // The solid's formulas in school notation, one line each: the volume, the surface, then the
 // terms the surface names.
 std::vector<std::string> FormulaLines(const SolidInfo& solid);
+// Whether a result's exact value comes before its decimals where it has one.
+enum class ExactValues { Shown, Left };
 // The same lines with the input texts, as typed, put in for their letters, and the volume
 // and the surface text after their formulas. An input that is more than digits and the
 // decimal separator (a sign, an exponent) goes in parentheses.
 std::vector<std::string> FormulaLines(const SolidInfo& solid, std::span<const std::string> inputs,
-                                      const SolidResult& result, const Separators& separators);
+                                      const SolidResult& result, const Separators& separators,
+                                      ExactValues exact = ExactValues::Shown);
 
 }  // namespace calc

@@ -111,6 +111,42 @@
         <source>D: diâmetro médio do anel; d: diâmetro da seção do anel</source>
         <translation>D: diámetro medio del anillo; d: diámetro de la sección del anillo</translation>
     </message>
+    <message>
+        <source>Atenção !!!! <byte value="xd"/>Informe o Volume ou a Área Superficial Total</source>
+        <translation>¡Atención! <byte value="xd"/>Ingrese el Volumen o el Área Superficial Total</translation>
+    </message>
+    <message>
+        <source>Atenção !!!! <byte value="xd"/>Informe só um dos dois: Volume ou Área Superficial Total</source>
+        <translation>¡Atención! <byte value="xd"/>Ingrese solo uno de los dos: Volumen o Área Superficial Total</translation>
+    </message>
+    <message>
+        <source>Atenção !!!! <byte value="xd"/>Deixe vazia a dimensão a encontrar</source>
+        <translation>¡Atención! <byte value="xd"/>Deje vacía la dimensión a hallar</translation>
+    </message>
+    <message>
+        <source>Atenção !!!! <byte value="xd"/>Só uma dimensão pode ficar vazia</source>
+        <translation>¡Atención! <byte value="xd"/>Solo una dimensión puede quedar vacía</translation>
+    </message>
+    <message>
+        <source>Atenção !!!! <byte value="xd"/>Com essas dimensões, Volume &gt;= %1</source>
+        <translation>¡Atención! <byte value="xd"/>Con estas dimensiones, Volumen &gt;= %1</translation>
+    </message>
+    <message>
+        <source>Atenção !!!! <byte value="xd"/>Com essas dimensões, Volume &lt;= %1</source>
+        <translation>¡Atención! <byte value="xd"/>Con estas dimensiones, Volumen &lt;= %1</translation>
+    </message>
+    <message>
+        <source>Atenção !!!! <byte value="xd"/>Com essas dimensões, Área Superficial Total &gt;= %1</source>
+        <translation>¡Atención! <byte value="xd"/>Con estas dimensiones, Área Superficial Total &gt;= %1</translation>
+    </message>
+    <message>
+        <source>Atenção !!!! <byte value="xd"/>Com essas dimensões, Área Superficial Total &lt;= %1</source>
+        <translation>¡Atención! <byte value="xd"/>Con estas dimensiones, Área Superficial Total &lt;= %1</translation>
+    </message>
+    <message>
+        <source>Atenção !!!! <byte value="xd"/>Nenhum valor da Dimensão %1 dá esse resultado</source>
+        <translation>¡Atención! <byte value="xd"/>Ningún valor de la Dimensión %1 da este resultado</translation>
+    </message>
 </context>
 <context>
     <name>forms::Dialogs</name>
@@ -363,6 +399,10 @@ Al cerrar el programa, se restablecerá la configuración anterior.</translation
     <message>
         <source>Volumes - Sólidos</source>
         <translation>Volúmenes - Sólidos</translation>
+    </message>
+    <message>
+        <source>&amp;Encontrar uma dimensão</source>
+        <translation>&amp;Hallar una dimensión</translation>
     </message>
 </context>
 </TS>
