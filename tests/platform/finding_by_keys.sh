@@ -2,16 +2,21 @@
 # Finding a dimension in the real program, in a user's language, under a window manager
 # (openbox) on an X server of its own, driven with real keys (xdotool): on the cylinder's page,
 # the check box's mnemonic, then a can of one litre, 10 across, whose height and area are read
-# back through the clipboard; a surface no height can give, whose message is read over AT-SPI
-# (read_over_atspi.py); then the box off again and the page computing forwards as before.
+# back as a screen reader reads them, over AT-SPI (read_over_atspi.py), with whether they take
+# input; a surface no height can give, whose message is read the same way; then the box off
+# again and the page computing forwards as before, its results read back through the clipboard.
+# While finding, the fields' key filter swallows Ctrl+C as it does in the inputs.
 #   dbus-run-session -- accessibility_on.sh \
-#       finding_by_keys.sh PROGRAM CLOSE-WINDOW-TOOL LOCALE KEY HEIGHT AREA MESSAGE VOLUME2 AREA2
-# LOCALE is the session's (LC_ALL); KEY the box's mnemonic letter in that language; HEIGHT the
-# beginning of the height found and AREA the area, as the locale writes them; MESSAGE a part of
-# the refusal; VOLUME2 and AREA2 the cylinder's results for D 2, H 3.
+#       finding_by_keys.sh PROGRAM CLOSE-WINDOW-TOOL LOCALE KEY H-LABEL S-LABEL HEIGHT AREA \
+#       MESSAGE VOLUME2 AREA2
+# LOCALE is the session's (LC_ALL); KEY the box's mnemonic letter in that language; H-LABEL and
+# S-LABEL the labels of the height and the area; HEIGHT the beginning of the height found and
+# AREA the area, as the locale writes them; MESSAGE a part of the refusal; VOLUME2 and AREA2 the
+# cylinder's results for D 2, H 3.
 # Debian packages: those of languages_by_keys.sh.
 set -uo pipefail
-program=$1 close_window=$2 locale=$3 key=$4 height=$5 area=$6 message=$7 volume2=$8 area2=$9
+program=$1 close_window=$2 locale=$3 key=$4 height_label=$5 area_label=$6 height=$7 area=$8
+message=$9 volume2=${10} area2=${11}
 here=$(dirname "$0")
 source "$here/x_server.sh"
 source "$here/program_under_test.sh"
@@ -45,13 +50,11 @@ sleep 0.5
 read -r left top < <(first_input_field "$shots")
 [[ -n "$left" ]] || fail "no input field on the screen"
 
-# The text of the field whose top-left corner is ($1, $2) from the first input's, through the
-# clipboard.
-field_text() {
-    clear_clipboard
-    xdotool mousemove $((left + $1 + 60)) $((top + $2 + 8)) click 1
-    xdotool key ctrl+a ctrl+c
-    copied
+# What a screen reader reads of the field labelled $1: "editable" or "read-only", a space, its
+# text.
+field_read() {
+    /usr/bin/python3 "$here/../forms/read_over_atspi.py" Solidos "$1" text 2>&1 | sed -n '2p;3p' |
+        paste -sd ' '
 }
 
 # The box on, then the Enter walk: D 10, H left empty, V 1000, S left empty, "Calcular".
@@ -63,20 +66,25 @@ xdotool type --delay 50 1000
 xdotool key Return Return Return
 sleep 0.5
 import -window root "$shots/found.png" 2>/dev/null
-found=$(field_text 170 0)
-surface=$(field_text 170 58)
-[[ "$found" == "$height"* && "$surface" == "$area" ]] ||
-    fail "the can's height and area read back: $found $surface, not $height... $area"
+found=$(field_read "$height_label")
+surface=$(field_read "$area_label")
+[[ "$found" == "editable $height"* && "$surface" == "editable $area" ]] ||
+    fail "the can's height and area read back: $found; $surface, not $height...; $area"
 echo "$locale: Cilindro D 10, V 1000: H $found, S $surface"
 
-# Emptied, then D 2 and an area below its two bases: refused, naming the least area.
-xdotool mousemove $((left + 40)) $((top + 8)) click 1
-xdotool key ctrl+a BackSpace
+# Empties the field whose top-left corner is ($1, $2) from the first input's, by the keys that
+# the fields' filter lets through.
+empty_field() {
+    xdotool mousemove $((left + $1 + 40)) $((top + $2 + 8)) click 1
+    xdotool key End shift+Home BackSpace
+}
+
+# D 2 and an area below its two bases: refused, naming the least area. Changing D empties the
+# answer; the user empties the volume.
+empty_field 0 0
 xdotool type --delay 50 2
-xdotool mousemove $((left + 40)) $((top + 58 + 8)) click 1
-xdotool key ctrl+a BackSpace
-xdotool mousemove $((left + 170 + 40)) $((top + 58 + 8)) click 1
-xdotool key ctrl+a BackSpace
+empty_field 0 58
+empty_field 170 58
 xdotool type --delay 50 6
 xdotool key Return Return
 box=$(windows_titled Solidos) || exit 1
@@ -88,7 +96,7 @@ xdotool windowactivate --sync "$box" 2>/dev/null
 xdotool key Return
 sleep 0.5
 xdotool windowactivate --sync "$solids" 2>/dev/null
-[[ "$(field_text 170 58)" == 6 ]] || fail "the area typed was not kept"
+[[ "$(field_read "$area_label")" == "editable 6" ]] || fail "the area typed was not kept"
 
 # The box off: the page of before, emptied, computing forwards.
 xdotool key "alt+$key"
@@ -104,6 +112,8 @@ mapfile -t results < <(page_results "$left" "$top")
 [[ "${results[*]}" == "$volume2 $area2" ]] ||
     fail "the cylinder's results read back: ${results[*]}, not $volume2 $area2"
 echo "box off: Cilindro D 2, H 3: volume ${results[0]}, area ${results[1]}"
+read_only=$(field_read "$area_label")
+[[ "$read_only" == "read-only $area2" ]] || fail "the area reads back: $read_only, not read-only $area2"
 
 "$close_window" "$home"
 program_ends || fail "the program ended with status $?"
