@@ -115,10 +115,12 @@ keys Return
 keys shift+Tab
 keys Tab
 keys KP_Enter
-# Orca's flat review, from the button: up to the results and their labels, then down past the
-# buttons to the formulas with the numbers put in; then out of it.
+# Orca's flat review, from the button: up past the check box to the results and their labels,
+# then down past the buttons to the formulas with the numbers put in; then out of it.
 keys KP_Home
 keys KP_Home
+keys KP_Home
+keys KP_Page_Up
 keys KP_Page_Up
 keys KP_Page_Up
 keys KP_Page_Up
@@ -244,6 +246,7 @@ expected=(
     "Calcular botão de apertar Volume: 56,549. Área Superficial Total: 84,823."
     "56,549 84,823"
     "Volume: Área Superficial Total:"
+    "não selecionada Encontrar uma dimensão"
     "Calcular Limpar"
     "V = π · 3² · (6/2 − 3/3) = 18π ≈ 56,549"
     "S = π · 3 · (6 − 3) + π · 6 · 3 = 27π ≈ 84,823"
