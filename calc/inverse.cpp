@@ -95,9 +95,14 @@ std::optional<FoundDimension> Answer(const Problem& problem, const std::vector<s
                                      double x, const std::string& wanted,
                                      const Separators& separators) {
     constexpr int kMostDecimals = 40;
+    // Longer decimals would not fit a field: the digits that read back, with an exponent.
+    constexpr std::size_t kLongestDecimals = 20;
     std::vector<std::string> texts;
-    for (int decimals = 3; decimals <= kMostDecimals; ++decimals)
-        texts.push_back(Fixed(x, decimals, separators));
+    for (int decimals = 3; decimals <= kMostDecimals; ++decimals) {
+        std::string text = Fixed(x, decimals, separators);
+        if (text.size() > kLongestDecimals) break;
+        texts.push_back(std::move(text));
+    }
     texts.push_back(Shortest(x, separators));
     for (const std::string& text : texts) {
         if (auto result = RoundTrip(problem, inputs, text, wanted, separators))

@@ -248,6 +248,20 @@ TEST(FindDimension, WritesTheFewestDecimalsThatGiveBackTheValue) {
     EXPECT_GT(can.size(), 6u);
 }
 
+// A dimension too large for decimals that fit a field is written with an exponent, and still
+// gives back the value.
+TEST(FindDimension, WritesAnExponentWhereDecimalsWouldNotFit) {
+    for (const char* volume : {"1E60", "1E90"}) {
+        SCOPED_TRACE(volume);
+        const FoundDimension found =
+            FindDimension(SolidKind::Cubo, Texts{"", volume, ""}, kBrazilian);
+        EXPECT_LE(found.text.size(), 20u);
+        EXPECT_NE(found.text.find('E'), std::string::npos);
+        EXPECT_EQ(ComputeSolid(SolidKind::Cubo, Texts{found.text}, kBrazilian).volume,
+                  FormatMeasure(ParseMeasure(volume, kBrazilian), kBrazilian));
+    }
+}
+
 struct RefusedCase {
     const char* name;
     SolidKind kind;
