@@ -454,6 +454,9 @@ void TFormVolume::FinderToggled(SolidPage& page) {
         result->setPalette(on ? page.inputs.front()->palette() : page.resultFace);
     }
     page.inputs.front()->setFocus(Qt::OtherFocusReason);
+    // The box is off the Tab walk: a screen reader is told what its mnemonic did.
+    announcer_->announce(on ? tr("Encontrar uma dimensão: ligado")
+                            : tr("Encontrar uma dimensão: desligado"));
 }
 
 void TFormVolume::TabSheetShow(SolidPage& page) {

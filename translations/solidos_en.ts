@@ -404,5 +404,13 @@ When the program closes, your previous settings will be restored.</translation>
         <source>&amp;Encontrar uma dimensão</source>
         <translation>&amp;Find a dimension</translation>
     </message>
+    <message>
+        <source>Encontrar uma dimensão: ligado</source>
+        <translation>Find a dimension: on</translation>
+    </message>
+    <message>
+        <source>Encontrar uma dimensão: desligado</source>
+        <translation>Find a dimension: off</translation>
+    </message>
 </context>
 </TS>

@@ -404,5 +404,13 @@ Al cerrar el programa, se restablecerá la configuración anterior.</translation
         <source>&amp;Encontrar uma dimensão</source>
         <translation>&amp;Hallar una dimensión</translation>
     </message>
+    <message>
+        <source>Encontrar uma dimensão: ligado</source>
+        <translation>Hallar una dimensión: activado</translation>
+    </message>
+    <message>
+        <source>Encontrar uma dimensão: desligado</source>
+        <translation>Hallar una dimensión: desactivado</translation>
+    </message>
 </context>
 </TS>

@@ -2,7 +2,8 @@
 # What Orca says, walking the real program by the keyboard alone, in Portuguese or English: from the intro window through
 # the home window and the three information windows of its menu bar to a computation on the
 # spherical cap, its results and formulas read again in Orca's flat review, a refused
-# computation, the help window by F1, and the next page in flat review; the spoken lines are
+# computation, the help window by F1, the next page in flat review, and a height found from the
+# volume there with the finding box on; the spoken lines are
 # checked in order. Everything runs in a session of its own: a D-Bus session bus with the AT-SPI
 # bus it starts, Xvfb (x_server.sh), openbox, Orca with a debug file and the program, all stopped
 # by their PIDs at the end. Orca has no synthesiser here: what it would say is the "SPEECH
@@ -139,6 +140,17 @@ keys alt+F4
 keys ctrl+Tab
 keys KP_Home
 keys KP_Subtract
+# Backwards on the cylinder's page: the finding box by its mnemonic, then a can of one litre,
+# 10 across, walked with Enter through the fields that take input; the height found is told as
+# results are.
+finder_key=e
+[[ "$locale" == en_US ]] && finder_key=f
+keys "alt+$finder_key"
+keys 1 0 Return
+keys Return
+keys 1 0 0 0 Return
+keys Return
+keys Return
 settle
 
 kill "$program_pid" 2>/dev/null
@@ -194,6 +206,7 @@ expected=(
     "Calculate push button Volume: 56.549. Total Surface Area: 84.823."
     "56.549 84.823"
     "Volume: Total Surface Area:"
+    "* Find a dimension"
     "Calculate Clear"
     "V = π · 3² · (6/2 − 3/3) = 18π ≈ 56.549"
     "S = π · 3 · (6 − 3) + π · 6 · 3 = 27π ≈ 84.823"
@@ -214,6 +227,12 @@ expected=(
     "Dimension D: text."
     "Dimension D: Dimension H:"
     "Leaving flat review."
+    "notification Find a dimension: on*"
+    "Dimension H: text."
+    "Volume: text."
+    "Total Surface Area: text."
+    "Calculate push button."
+    "notification Dimension H: 12.7324. Volume: 1,000.000. Total Surface Area: 557.080."
 )
 percent=percent
 else
@@ -268,6 +287,12 @@ expected=(
     "Dimensão D: texto."
     "Dimensão D: Dimensão H:"
     "Deixando revisão plana."
+    "notificação Encontrar uma dimensão: ligado*"
+    "Dimensão H: texto."
+    "Volume: texto."
+    "Área Superficial Total: texto."
+    "Calcular botão de apertar."
+    "notificação Dimensão H: 12,7324. Volume: 1.000,000. Área Superficial Total: 557,080."
 )
 percent=porcento
 fi
