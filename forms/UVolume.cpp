@@ -477,7 +477,13 @@ void TFormVolume::ToolButton6Click() {
 
 void TFormVolume::FormClose() {
     PageControl1->setCurrentIndex(0);
-    for (SolidPage* page : pages_) LimparClick(*page);
+    for (SolidPage* page : pages_) {
+        // Turning the box off empties the page too.
+        if (page->finding())
+            page->finder->setChecked(false);
+        else
+            LimparClick(*page);
+    }
 }
 
 bool TFormVolume::EdCEsfera1KeyPress(QLineEdit* sender, QKeyEvent* event) {

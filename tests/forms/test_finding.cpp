@@ -257,6 +257,20 @@ private slots:
         QTest::keyClicks(can.volume, QStringLiteral("5"));
         QCOMPARE(can.volume->text(), decimals("9,425"));
     }
+
+    // Closed and shown again, the window is as it first came up: the box off on every page.
+    void closingTurnsTheBoxOff() {
+        const SolidPage& can = page(SolidKind::Cilindro);
+        showPage(SolidKind::Cilindro);
+        pressMnemonic(can);
+        walk({"10", "", "1000", ""});
+        window->close();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(!can.finder->isChecked());
+        QVERIFY(can.volume->isReadOnly());
+        for (int i = 0; i < 4; ++i) QVERIFY(can.field(i)->text().isEmpty());
+    }
 };
 
 QTEST_MAIN(FindingTest)
