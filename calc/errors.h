@@ -44,10 +44,12 @@ public:
     OverflowError() : CalcError(kOverflowMessage) {}
 };
 
-// A validation failure: the message and the input (0-based, field order) that gets the focus.
+// A validation failure: the message and the field (0-based, field order: the inputs, then the
+// volume, then the surface) that gets the focus.
 class InputError : public CalcError {
 public:
-    InputError(std::string_view message, int field) : CalcError(message), field_(field) {}
+    InputError(std::string_view message, int field, const std::string& argument = {})
+        : CalcError(message, argument), field_(field) {}
     int field() const { return field_; }
 
 private:

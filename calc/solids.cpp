@@ -61,6 +61,33 @@ std::string AsTerm(const std::string& text, const Separators& separators) {
     return text;
 }
 
+// The exact value of the quantity, and " ≈ " before the printed decimals, where every input is
+// a decimal number and the value is a fraction times a power of π that the printed decimals
+// do not say exactly; empty otherwise, and where the fraction would be too long to read.
+std::string ExactPart(const SolidInfo& solid, Quantity quantity,
+                      std::span<const std::string> inputs, const Separators& separators) {
+    constexpr std::size_t kMostDigits = 15;
+    if (!solid.exactForm) return {};
+    std::vector<Exact> values;
+    for (const std::string& text : inputs) {
+        const std::optional<Exact> value = Exact::FromDecimal(text, separators.decimal);
+        if (!value) return {};
+        values.push_back(*value);
+    }
+    try {
+        const Exact value = solid.exactForm(quantity, values);
+        // Thousandths say a fraction exactly when its denominator divides 1000.
+        if (value.piPower() == 0 && 1000 % value.denominator() == 0) return {};
+        const std::string text = ExactText(value);
+        if (std::ranges::count_if(text, [](char c) { return c >= '0' && c <= '9'; }) >
+            std::ptrdiff_t(kMostDigits))
+            return {};
+        return text + " ≈ ";
+    } catch (const NotExact&) {
+        return {};
+    }
+}
+
 SolidResult ComputeSolidInEngineArithmetic(SolidKind kind, std::span<const std::string> inputs,
                                            const Separators& separators) {
     const SolidInfo& solid = Solid(kind);
@@ -110,7 +137,8 @@ std::vector<std::string> FormulaLines(const SolidInfo& solid) {
 }
 
 std::vector<std::string> FormulaLines(const SolidInfo& solid, std::span<const std::string> inputs,
-                                      const SolidResult& result, const Separators& separators) {
+                                      const SolidResult& result, const Separators& separators,
+                                      ExactValues exact) {
     CheckInputCount("FormulaLines", solid, inputs.size());
     std::vector<std::string> lines = FormulaLines(solid);
     // The letters are ASCII and the texts' other characters are whole UTF-8 sequences, whose
@@ -124,8 +152,11 @@ std::vector<std::string> FormulaLines(const SolidInfo& solid, std::span<const st
         }
         line = std::move(filled);
     }
-    lines[0] += " = " + result.volume;
-    lines[1] += " = " + result.surface;
+    const bool shown = exact == ExactValues::Shown;
+    lines[0] += " = " + (shown ? ExactPart(solid, Quantity::Volume, inputs, separators) : "") +
+                result.volume;
+    lines[1] += " = " + (shown ? ExactPart(solid, Quantity::Surface, inputs, separators) : "") +
+                result.surface;
     return lines;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "arithmetic_state.h"
+#include "exact.h"
 #include "extended.h"
 #include "geometry.h"
 #include "measure.h"
@@ -57,6 +58,19 @@ struct SolidValues {
     Extended surface;
 };
 
+// Which of the two results a computation starts from when it finds a dimension.
+enum class Quantity { Volume, Surface };
+
+// A dimension solved for directly: input `unknown` that gives `target` as the `quantity`, the
+// other inputs being `in` (whose own entry at `unknown` is not read). Empty where the solid
+// has no such formula for that pair; the dimension is then searched for.
+using ClosedForm = std::optional<Extended> (*)(int unknown, Quantity quantity, Dimensions in,
+                                               Extended target);
+
+// The quantity's exact value from the inputs as fractions, in the plain order of the school
+// formulas. Throws NotExact where it has none.
+using ExactForm = Exact (*)(Quantity quantity, std::span<const Exact> in);
+
 // The inputs pass when dimension `larger` divided by `divisor` is at least dimension
 // `smaller`; otherwise `message` is raised with the focus on input `larger`.
 struct Constraint {
@@ -89,6 +103,8 @@ struct SolidInfo {
     std::string_view letters;  // the inputs in field order, one letter each ("DdH")
     int sheet;                 // the page's number: TabSheet<sheet>
     SolidFormulas formulas;
+    ClosedForm closedForm;
+    ExactForm exactForm;
     std::optional<Constraint> constraint = std::nullopt;  // none: every input passes
     std::string_view volumeText;
     std::string_view surfaceText;
@@ -110,6 +126,19 @@ inline constexpr std::array kSolids{
             return {((H * H) * kPi) * (D / 2 - H / 3),
                     (H * (D - H)) * kPi + ((kTwoPi * D) / 2) * H};
         },
+        .closedForm = [](int unknown, Quantity quantity, Dimensions in,
+                         Extended target) -> std::optional<Extended> {
+            const Extended H = in[1];
+            if (unknown != 0) return std::nullopt;
+            // Both results grow linearly with the sphere's diameter.
+            if (quantity == Quantity::Volume) return 2 * (target / ((H * H) * kPi) + H / 3);
+            return (target / (kPi * H) + H) / 2;
+        },
+        .exactForm = [](Quantity quantity, std::span<const Exact> in) -> Exact {
+            const Exact D = in[0], H = in[1];
+            if (quantity == Quantity::Volume) return Exact::Pi() * H * H * (D / 2 - H / 3);
+            return Exact::Pi() * H * (D - H) + Exact::Pi() * D * H;
+        },
         .constraint = Constraint{0, 2, 1, kCapHeightMessage},
         .volumeText = "V = π · H² · (D/2 − H/3)",
         .surfaceText = "S = π · H · (D − H) + π · D · H",
@@ -125,6 +154,17 @@ inline constexpr std::array kSolids{
         .formulas = [](Dimensions in) -> SolidValues {
             const Extended D = in[0], H = in[1];
             return {((D * D) * kPiOver4) * H, (D * D) * kPiOver2 + ((kTwoPi * D) / 2) * H};
+        },
+        .closedForm = [](int unknown, Quantity quantity, Dimensions in,
+                         Extended target) -> std::optional<Extended> {
+            if (quantity != Quantity::Volume) return std::nullopt;
+            if (unknown == 1) return target / ((in[0] * in[0]) * kPiOver4);
+            return unguarded::Root(target / (in[1] * kPiOver4));
+        },
+        .exactForm = [](Quantity quantity, std::span<const Exact> in) -> Exact {
+            const Exact D = in[0], H = in[1];
+            if (quantity == Quantity::Volume) return Exact::Pi() * D * D * H / 4;
+            return Exact::Pi() * D * D / 2 + Exact::Pi() * D * H;
         },
         .volumeText = "V = π · D² · H / 4",
         .surfaceText = "S = π · D² / 2 + π · D · H",
@@ -142,6 +182,18 @@ inline constexpr std::array kSolids{
             const Extended s = unguarded::Root((D / 2) * (D / 2) + H * H);
             // The lateral area is π·r·s, with the radius.
             return {(((D * D) * kPiOver4) * H) / 3, (D * D) * kPiOver4 + s * ((kPi * D) / 2)};
+        },
+        .closedForm = [](int unknown, Quantity quantity, Dimensions in,
+                         Extended target) -> std::optional<Extended> {
+            if (quantity != Quantity::Volume) return std::nullopt;
+            if (unknown == 1) return (3 * target) / ((in[0] * in[0]) * kPiOver4);
+            return unguarded::Root((3 * target) / (in[1] * kPiOver4));
+        },
+        .exactForm = [](Quantity quantity, std::span<const Exact> in) -> Exact {
+            const Exact D = in[0], H = in[1];
+            if (quantity == Quantity::Volume) return Exact::Pi() * D * D * H / 12;
+            const Exact s = ExactRoot(H * H + (D / 2) * (D / 2));
+            return Exact::Pi() * D * D / 4 + Exact::Pi() * D * s / 2;
         },
         .volumeText = "V = π · D² · H / 12",
         .surfaceText = "S = π · D² / 4 + π · D · s / 2",
@@ -162,6 +214,20 @@ inline constexpr std::array kSolids{
             return {((((D * D) + D * d) + d * d) * H) * kPiOver12,
                     (d * d) * kPiOver4 + ((D * D) * kPiOver4 + s * ((D + d) * kPiOver2))};
         },
+        .closedForm = [](int unknown, Quantity quantity, Dimensions in,
+                         Extended target) -> std::optional<Extended> {
+            const Extended D = in[0], d = in[1];
+            if (unknown != 2 || quantity != Quantity::Volume) return std::nullopt;
+            return target / (((D * D) + D * d + d * d) * kPiOver12);
+        },
+        .exactForm = [](Quantity quantity, std::span<const Exact> in) -> Exact {
+            const Exact D = in[0], d = in[1], H = in[2];
+            if (quantity == Quantity::Volume) return Exact::Pi() * H * (D * D + D * d + d * d) / 12;
+            const Exact half = (D - d) / 2;
+            const Exact s = ExactRoot(H * H + half * half);
+            return Exact::Pi() * d * d / 4 + Exact::Pi() * D * D / 4 +
+                   Exact::Pi() * (D + d) * s / 2;
+        },
         .constraint = Constraint{0, 1, 1, kDiameterOrderMessage},
         .volumeText = "V = π · H · (D² + D · d + d²) / 12",
         .surfaceText = "S = π · d² / 4 + π · D² / 4 + π · (D + d) · s / 2",
@@ -180,6 +246,16 @@ inline constexpr std::array kSolids{
             const Extended A = in[0];
             return {A * (A * A), (A * A) * 6};
         },
+        .closedForm = [](int, Quantity quantity, Dimensions,
+                         Extended target) -> std::optional<Extended> {
+            if (quantity == Quantity::Surface) return unguarded::Root(target / 6);
+            return target == 0 ? 0 : unguarded::Exp(unguarded::Ln(target) / 3);
+        },
+        .exactForm = [](Quantity quantity, std::span<const Exact> in) -> Exact {
+            const Exact A = in[0];
+            if (quantity == Quantity::Volume) return A * A * A;
+            return 6 * A * A;
+        },
         .volumeText = "V = A³",
         .surfaceText = "S = 6 · A²",
         .pictureText = QT_TRANSLATE_NOOP("calc", "A: aresta"),
@@ -195,6 +271,22 @@ inline constexpr std::array kSolids{
             const Extended A = in[0], B = in[1], C = in[2];
             const Extended s = unguarded::Root(C * C + A * A);
             return {((A * B) * C) / 2, (s * B + (((A * C) * 2) / 2 + C * B)) + A * B};
+        },
+        .closedForm = [](int unknown, Quantity quantity, Dimensions in,
+                         Extended target) -> std::optional<Extended> {
+            const Extended A = in[0], B = in[1], C = in[2];
+            if (quantity == Quantity::Volume) {
+                const Extended others = unknown == 0 ? B * C : unknown == 1 ? A * C : A * B;
+                return (2 * target) / others;
+            }
+            // The length B multiplies every face but the two triangles.
+            if (unknown != 1) return std::nullopt;
+            return (target - A * C) / (unguarded::Root(C * C + A * A) + C + A);
+        },
+        .exactForm = [](Quantity quantity, std::span<const Exact> in) -> Exact {
+            const Exact A = in[0], B = in[1], C = in[2];
+            if (quantity == Quantity::Volume) return A * B * C / 2;
+            return B * ExactRoot(C * C + A * A) + A * C + B * C + A * B;
         },
         .volumeText = "V = A · B · C / 2",
         .surfaceText = "S = B · s + A · C + B · C + A · B",
@@ -214,6 +306,18 @@ inline constexpr std::array kSolids{
             const Extended r = D / 2;
             return {(r * (r * r)) * kFourPiOver3, (D * D) * kPi};
         },
+        .closedForm = [](int, Quantity quantity, Dimensions,
+                         Extended target) -> std::optional<Extended> {
+            if (quantity == Quantity::Surface) return unguarded::Root(target / kPi);
+            const Extended cube = target / kFourPiOver3;
+            return cube == 0 ? 0 : 2 * unguarded::Exp(unguarded::Ln(cube) / 3);
+        },
+        .exactForm = [](Quantity quantity, std::span<const Exact> in) -> Exact {
+            const Exact D = in[0];
+            if (quantity == Quantity::Volume)
+                return 4 * Exact::Pi() * (D / 2) * (D / 2) * (D / 2) / 3;
+            return Exact::Pi() * D * D;
+        },
         .volumeText = "V = 4 · π · (D/2)³ / 3",
         .surfaceText = "S = π · D²",
         .pictureText = QT_TRANSLATE_NOOP("calc", "D: diâmetro"),
@@ -228,6 +332,18 @@ inline constexpr std::array kSolids{
         .formulas = [](Dimensions in) -> SolidValues {
             const Extended A = in[0], B = in[1], C = in[2];
             return {(A * B) * C, ((A * B + A * C) + B * C) * 2};
+        },
+        .closedForm = [](int unknown, Quantity quantity, Dimensions in,
+                         Extended target) -> std::optional<Extended> {
+            // Both results are linear in each edge: the other two give its factor.
+            const Extended p = in[unknown == 0 ? 1 : 0], q = in[unknown == 2 ? 1 : 2];
+            if (quantity == Quantity::Volume) return target / (p * q);
+            return (target / 2 - p * q) / (p + q);
+        },
+        .exactForm = [](Quantity quantity, std::span<const Exact> in) -> Exact {
+            const Exact A = in[0], B = in[1], C = in[2];
+            if (quantity == Quantity::Volume) return A * B * C;
+            return 2 * (A * B + A * C + B * C);
         },
         .volumeText = "V = A · B · C",
         .surfaceText = "S = 2 · (A · B + A · C + B · C)",
@@ -245,6 +361,19 @@ inline constexpr std::array kSolids{
             const Extended u = unguarded::Root(C * C + (A / 2) * (A / 2));
             const Extended w = unguarded::Root(C * C + (B / 2) * (B / 2));
             return {((A * B) * C) / 3, (u * B + w * A) + A * B};
+        },
+        .closedForm = [](int unknown, Quantity quantity, Dimensions in,
+                         Extended target) -> std::optional<Extended> {
+            if (quantity != Quantity::Volume) return std::nullopt;
+            const Extended p = in[unknown == 0 ? 1 : 0], q = in[unknown == 2 ? 1 : 2];
+            return (3 * target) / (p * q);
+        },
+        .exactForm = [](Quantity quantity, std::span<const Exact> in) -> Exact {
+            const Exact A = in[0], B = in[1], C = in[2];
+            if (quantity == Quantity::Volume) return A * B * C / 3;
+            const Exact u = ExactRoot(C * C + (A / 2) * (A / 2));
+            const Exact w = ExactRoot(C * C + (B / 2) * (B / 2));
+            return B * u + A * w + A * B;
         },
         .volumeText = "V = A · B · C / 3",
         .surfaceText = "S = B · u + A · w + A · B",
@@ -264,6 +393,23 @@ inline constexpr std::array kSolids{
             const Extended s = unguarded::Root(C * C + (A / 2) * (A / 2));
             return {(A * B) * C - ((A * B) * C) / 2, s * (2 * B) + (A * B + A * C)};
         },
+        .closedForm = [](int unknown, Quantity quantity, Dimensions in,
+                         Extended target) -> std::optional<Extended> {
+            const Extended A = in[0], C = in[2];
+            if (quantity == Quantity::Volume) {
+                const Extended p = in[unknown == 0 ? 1 : 0], q = in[unknown == 2 ? 1 : 2];
+                return (2 * target) / (p * q);
+            }
+            // The ridge's length B multiplies the two slopes and the base.
+            if (unknown != 1) return std::nullopt;
+            return (target - A * C) / (2 * unguarded::Root(C * C + (A / 2) * (A / 2)) + A);
+        },
+        .exactForm = [](Quantity quantity, std::span<const Exact> in) -> Exact {
+            const Exact A = in[0], B = in[1], C = in[2];
+            if (quantity == Quantity::Volume) return A * B * C / 2;
+            const Exact s = ExactRoot(C * C + (A / 2) * (A / 2));
+            return 2 * B * s + A * B + A * C;
+        },
         .volumeText = "V = A · B · C / 2",
         .surfaceText = "S = 2 · B · s + A · B + A · C",
         .termsText = "s = √(C² + (A/2)²)",
@@ -281,6 +427,20 @@ inline constexpr std::array kSolids{
             const Extended D = in[0], d = in[1];
             const Extended piSquared = kPi * kPi;
             return {(d * d) * ((piSquared / 4) * D), (piSquared * D) * d};
+        },
+        .closedForm = [](int unknown, Quantity quantity, Dimensions in,
+                         Extended target) -> std::optional<Extended> {
+            const Extended piSquared = kPi * kPi;
+            const Extended other = in[unknown == 0 ? 1 : 0];
+            if (quantity == Quantity::Surface) return target / (piSquared * other);
+            if (unknown == 0) return target / ((piSquared / 4) * (other * other));
+            return unguarded::Root(target / ((piSquared / 4) * other));
+        },
+        .exactForm = [](Quantity quantity, std::span<const Exact> in) -> Exact {
+            const Exact D = in[0], d = in[1];
+            const Exact piSquared = Exact::Pi() * Exact::Pi();
+            if (quantity == Quantity::Volume) return piSquared * D * d * d / 4;
+            return piSquared * D * d;
         },
         .constraint = Constraint{0, 1, 1, kDiameterOrderMessage},
         .volumeText = "V = π² · D · d² / 4",
@@ -342,10 +502,13 @@ SolidResult ComputeSolid(SolidKind kind, std::span<const std::string> inputs,
 // The solid's formulas in school notation, one line each: the volume, the surface, then the
 // terms the surface names.
 std::vector<std::string> FormulaLines(const SolidInfo& solid);
+// Whether a result's exact value comes before its decimals where it has one.
+enum class ExactValues { Shown, Left };
 // The same lines with the input texts, as typed, put in for their letters, and the volume
 // and the surface text after their formulas. An input that is more than digits and the
 // decimal separator (a sign, an exponent) goes in parentheses.
 std::vector<std::string> FormulaLines(const SolidInfo& solid, std::span<const std::string> inputs,
-                                      const SolidResult& result, const Separators& separators);
+                                      const SolidResult& result, const Separators& separators,
+                                      ExactValues exact = ExactValues::Shown);
 
 }  // namespace calc

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include "Texts.h"
 #include "UUtilizarVolume.h"
 #include "Widgets.h"
+#include "inverse.h"
 
 namespace forms {
 namespace {
@@ -38,6 +40,14 @@ constexpr int kButtonHeight = 25;
 constexpr int kButtonsToFormulas = 14;
 constexpr int kFormulasRight = 745;
 constexpr int kFormulasBottom = 362;
+// The finder's check box, in the room between the results and the buttons.
+constexpr int kFieldsToFinder = 7;
+constexpr int kFinderHeight = 22;
+// While finding, inputs take the found dimension's digits, and the results typed values.
+constexpr int kFoundLength = 32;
+constexpr int kTypedLength = 10;
+// Qt's own limit, which a result written by the program keeps.
+constexpr int kResultLength = 32767;
 // The inputs' ground.
 constexpr QColor kCream(255, 251, 240);
 
@@ -111,15 +121,45 @@ QString SpokenResults(const SolidPage& page) {
              page.surface->text());
 }
 
-// Empties the results; the formulas go back to their letters, and "Calcular" is described by
-// its hint again.
-void ClearResults(SolidPage& page) {
-    page.volume->clear();
-    page.surface->clear();
+// The formulas go back to their letters, the views to the drawing's proportions, and "Calcular"
+// is described by its hint again.
+void ForgetAnswer(SolidPage& page) {
     page.view->setDimensions({}, {});
     ShowLines(page.formulas, calc::FormulaLines(page.solid));
     if (!page.calcular->accessibleDescription().isEmpty())
         page.calcular->setAccessibleDescription({});
+}
+
+// Empties the results and forgets them.
+void ClearResults(SolidPage& page) {
+    page.volume->clear();
+    page.surface->clear();
+    page.answer.clear();
+    ForgetAnswer(page);
+}
+
+// Empties what the program filled in while finding, but the field the user is changing.
+void ClearAnswer(SolidPage& page, const QLineEdit* changing) {
+    page.filling = true;
+    for (QLineEdit* filled : page.answer)
+        if (filled != changing) filled->clear();
+    page.filling = false;
+    page.answer.clear();
+    ForgetAnswer(page);
+}
+
+// The views take the proportions of the dimensions computed with.
+void ShowDimensions(SolidPage& page, std::span<const std::string> texts,
+                    const calc::Separators& separators) {
+    std::vector<calc::Extended> computed;
+    for (const std::string& text : texts) computed.push_back(calc::ParseMeasure(text, separators));
+    page.view->setDimensions(computed, separators);
+}
+
+void SetText(QLineEdit* field, const std::string& text) {
+    // A text longer than its field shows its first digits, not its end.
+    field->setText(QString::fromStdString(text));
+    field->setCursorPosition(0);
 }
 
 QToolButton* ToolButton(QToolBar* bar, const char* name, const char* icon, const QString& hint) {
@@ -170,7 +210,7 @@ SolidPage::SolidPage(const calc::SolidInfo& info, QWidget* parent) : QWidget(par
                                Shown(calc::kInputLabel).arg(QLatin1Char(info.letters[i])), i % 2,
                                i / 2, 121));
         QLineEdit* input = inputs.back();
-        input->setMaxLength(10);
+        input->setMaxLength(kTypedLength);
         QPalette colours = input->palette();
         colours.setColor(QPalette::Base, kCream);
         // The system's text colour, unless it cannot be read on cream, as a dark theme's light
@@ -191,6 +231,7 @@ SolidPage::SolidPage(const calc::SolidInfo& info, QWidget* parent) : QWidget(par
         QPalette face = result->palette();
         face.setColor(QPalette::Base, face.color(QPalette::Button));
         result->setPalette(face);
+        resultFace = face;
     }
     calcular = Button(this, QStringLiteral("Calcular") + suffix, TFormVolume::tr("Calcular"),
                       TFormVolume::tr("Clique aqui para calcular"), 0, resultRow + 1);
@@ -234,8 +275,28 @@ SolidPage::SolidPage(const calc::SolidInfo& info, QWidget* parent) : QWidget(par
         view->setVisible(id > 0);
         drawing->setVisible(id == 0);
     });
-    // The tab order is the order of creation: the inputs, "Calcular", "Limpar"; the results
-    // and the formulas are skipped, not being tab stops.
+
+    finder = Place(new QCheckBox(TFormVolume::tr("&Encontrar uma dimensão"), this), kColumnLeft[0],
+                   volume->geometry().bottom() + 1 + kFieldsToFinder,
+                   kFormulasRight - kColumnLeft[0], kFinderHeight);
+    finder->setObjectName(QStringLiteral("Encontrar") + suffix);
+    finder->setFont(Arial(12, true));
+    // Off the tab chain, so that Tab and Enter walk the page as they do without it; its
+    // mnemonic and the mouse turn it on and off.
+    finder->setFocusPolicy(Qt::NoFocus);
+    // The tab order is the order of creation: the inputs, the results, "Calcular", "Limpar",
+    // the view; the results are tab stops only while finding, the view only while 3D or the
+    // net is shown; the formulas never are.
+}
+
+QLineEdit* SolidPage::field(int index) const {
+    const auto count = static_cast<int>(inputs.size());
+    if (index < count) return inputs.at(std::size_t(index));
+    return index == count ? volume : surface;
+}
+
+bool SolidPage::finding() const {
+    return finder->isChecked();
 }
 
 TFormVolume::TFormVolume(Services& services, QWidget* parent)
@@ -294,11 +355,14 @@ TFormVolume::TFormVolume(Services& services, QWidget* parent)
         auto* page = new SolidPage(solid, PageControl1);
         pages_.push_back(page);
         PageControl1->addTab(page, Shown(solid.caption));
-        for (QLineEdit* input : page->inputs) {
-            input->installEventFilter(this);
-            ConnectGuarded(dialogs, input, &QLineEdit::textChanged, this,
-                           [this, page] { InputChange(*page); });
+        for (int i = 0; i < int(page->inputs.size()) + 2; ++i) {
+            QLineEdit* field = page->field(i);
+            field->installEventFilter(this);
+            ConnectGuarded(dialogs, field, &QLineEdit::textChanged, this,
+                           [this, page, field] { InputChange(*page, field); });
         }
+        ConnectGuarded(dialogs, page->finder, &QCheckBox::toggled, this,
+                       [this, page] { FinderToggled(*page); });
         ConnectGuarded(dialogs, page->calcular, &QPushButton::clicked, this,
                        [this, page] { CalcularClick(*page); });
         ConnectGuarded(dialogs, page->limpar, &QPushButton::clicked, this,
@@ -353,29 +417,65 @@ const SolidPage& TFormVolume::page(calc::SolidKind kind) const {
 }
 
 void TFormVolume::CalcularClick(SolidPage& page) {
+    if (page.finding()) {
+        FindClick(page);
+        return;
+    }
     std::vector<std::string> texts;
     for (const QLineEdit* input : page.inputs) texts.push_back(Utf8(input->text()));
     calc::SolidResult result;
     try {
         result = calc::ComputeSolid(page.solid.kind, texts, separators_);
     } catch (const calc::InputError& error) {
-        page.inputs.at(std::size_t(error.field()))->setFocus(Qt::OtherFocusReason);
+        page.field(error.field())->setFocus(Qt::OtherFocusReason);
         throw;
     }
     const std::vector<std::string> lines =
         calc::FormulaLines(page.solid, texts, result, separators_);
-    // A result longer than its field shows its first digits, not its end.
-    page.volume->setText(QString::fromStdString(result.volume));
-    page.volume->setCursorPosition(0);
-    page.surface->setText(QString::fromStdString(result.surface));
-    page.surface->setCursorPosition(0);
+    SetText(page.volume, result.volume);
+    SetText(page.surface, result.surface);
     ShowLines(page.formulas, lines);
-    std::vector<calc::Extended> computed;
-    for (const std::string& text : texts) computed.push_back(calc::ParseMeasure(text, separators_));
-    page.view->setDimensions(computed, separators_);
+    ShowDimensions(page, texts, separators_);
     // The focus stays on "Calcular": a screen reader is told the results, and reads them
     // again as the button's description whenever the focus comes back to it.
     const QString spoken = SpokenResults(page);
+    page.calcular->setAccessibleDescription(spoken);
+    announcer_->announce(spoken);
+}
+
+void TFormVolume::FindClick(SolidPage& page) {
+    const int count = static_cast<int>(page.inputs.size());
+    std::vector<std::string> texts;
+    for (int i = 0; i < count + 2; ++i) texts.push_back(Utf8(page.field(i)->text()));
+    calc::FoundDimension found;
+    try {
+        found = calc::FindDimension(page.solid.kind, texts, separators_);
+    } catch (const calc::InputError& error) {
+        page.field(error.field())->setFocus(Qt::OtherFocusReason);
+        throw;
+    }
+    const bool fromVolume = !page.volume->text().isEmpty();
+    QLineEdit* dimension = page.field(found.field);
+    QLineEdit* other = fromVolume ? page.surface : page.volume;
+    texts[std::size_t(found.field)] = found.text;
+    texts.resize(std::size_t(count));
+    // The dimension found is a decimal approximation: no exact values from it.
+    const std::vector<std::string> lines =
+        calc::FormulaLines(page.solid, texts, found.result, separators_, calc::ExactValues::Left);
+    page.filling = true;
+    SetText(dimension, found.text);
+    SetText(other, fromVolume ? found.result.surface : found.result.volume);
+    page.filling = false;
+    page.answer = {dimension, other};
+    ShowLines(page.formulas, lines);
+    ShowDimensions(page, texts, separators_);
+    const QString spoken =
+        QStringLiteral("%1 %2. ").arg(
+            Shown(calc::kInputLabel).arg(QLatin1Char(page.solid.letters[std::size_t(found.field)])),
+            dimension->text()) +
+        QStringLiteral("%1 %2. %3 %4.")
+            .arg(Shown(calc::kVolumeLabel), QString::fromStdString(found.result.volume),
+                 Shown(calc::kSurfaceLabel), QString::fromStdString(found.result.surface));
     page.calcular->setAccessibleDescription(spoken);
     announcer_->announce(spoken);
 }
@@ -385,8 +485,31 @@ void TFormVolume::LimparClick(SolidPage& page) {
     ClearResults(page);
 }
 
-void TFormVolume::InputChange(SolidPage& page) {
-    ClearResults(page);
+void TFormVolume::InputChange(SolidPage& page, QLineEdit* field) {
+    if (page.filling) return;
+    if (page.finding()) {
+        ClearAnswer(page, field);
+    } else if (field != page.volume && field != page.surface) {
+        // The results change only as the program writes them.
+        ClearResults(page);
+    }
+}
+
+void TFormVolume::FinderToggled(SolidPage& page) {
+    const bool on = page.finding();
+    LimparClick(page);
+    for (QLineEdit* input : page.inputs) input->setMaxLength(on ? kFoundLength : kTypedLength);
+    for (QLineEdit* result : {page.volume, page.surface}) {
+        result->setReadOnly(!on);
+        result->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
+        result->setMaxLength(on ? kFoundLength : kResultLength);
+        // Typed into, a result wears the inputs' cream.
+        result->setPalette(on ? page.inputs.front()->palette() : page.resultFace);
+    }
+    page.inputs.front()->setFocus(Qt::OtherFocusReason);
+    // The box is off the Tab walk: a screen reader is told what its mnemonic did.
+    announcer_->announce(on ? tr("Encontrar uma dimensão: ligado")
+                            : tr("Encontrar uma dimensão: desligado"));
 }
 
 void TFormVolume::TabSheetShow(SolidPage& page) {
@@ -407,7 +530,13 @@ void TFormVolume::ToolButton6Click() {
 
 void TFormVolume::FormClose() {
     PageControl1->setCurrentIndex(0);
-    for (SolidPage* page : pages_) LimparClick(*page);
+    for (SolidPage* page : pages_) {
+        // Turning the box off empties the page too.
+        if (page->finding())
+            page->finder->setChecked(false);
+        else
+            LimparClick(*page);
+    }
 }
 
 bool TFormVolume::EdCEsfera1KeyPress(QLineEdit* sender, QKeyEvent* event) {
@@ -440,7 +569,9 @@ bool TFormVolume::EdCEsfera1KeyPress(QLineEdit* sender, QKeyEvent* event) {
 }
 
 bool TFormVolume::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
+    // A result takes keys only while the user types it.
+    const auto* field = qobject_cast<QLineEdit*>(watched);
+    if (event->type() == QEvent::KeyPress && field && !field->isReadOnly()) {
         bool consumed = false;
         guarded([&] {
             consumed = EdCEsfera1KeyPress(static_cast<QLineEdit*>(watched),

@@ -7,6 +7,7 @@
 #include "Services.h"
 #include "solids.h"
 
+class QCheckBox;
 class QLineEdit;
 class QTextEdit;
 class QPushButton;
@@ -24,6 +25,10 @@ class SolidPage : public QWidget {
 public:
     SolidPage(const calc::SolidInfo& solid, QWidget* parent);
 
+    // The field at `index` in field order: the inputs, then the volume, then the surface.
+    QLineEdit* field(int index) const;
+    bool finding() const;
+
     const calc::SolidInfo& solid;
     std::vector<QLineEdit*> inputs;
     QLineEdit* volume;
@@ -36,6 +41,14 @@ public:
     QWidget* drawing;
     SolidView* view;
     std::vector<QRadioButton*> viewChoices;
+    // On: the user gives a result and all inputs but one, and "Calcular" finds that one.
+    QCheckBox* finder;
+    // The fields the program filled with its answer while finding.
+    std::vector<QLineEdit*> answer;
+    // The program is writing into the fields: their changes are not the user's.
+    bool filling = false;
+    // The results' read-only face.
+    QPalette resultFace;
 };
 
 class TFormVolume : public QWidget {
@@ -62,8 +75,10 @@ protected:
 private:
     // The handlers, one per role; `page` says which solid's page they act on.
     void CalcularClick(SolidPage& page);
+    void FindClick(SolidPage& page);
     void LimparClick(SolidPage& page);
-    void InputChange(SolidPage& page);
+    void InputChange(SolidPage& page, QLineEdit* field);
+    void FinderToggled(SolidPage& page);
     void TabSheetShow(SolidPage& page);
     void ToolButton2Click();
     void ToolButton4Click();

@@ -3,6 +3,7 @@
 //   solidos-snapshots <output folder> [--lang pt_BR|es|en|en_GB]
 // Without --lang the windows show their Brazilian Portuguese texts.
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -75,5 +76,14 @@ int main(int argc, char* argv[]) {
     saved &= Save(requirements, folder, QStringLiteral("requirements"));
     saved &= Save(version, folder, QStringLiteral("version"));
     saved &= Save(licence, folder, QStringLiteral("licence"));
+
+    // The cylinder's page finding its height: a can of one litre, 10 across.
+    solids.findChild<QTabWidget*>(QStringLiteral("PageControl1"))
+        ->setCurrentWidget(solids.findChild<QWidget*>(QStringLiteral("TabSheet2")));
+    solids.findChild<QCheckBox*>(QStringLiteral("EncontrarCilindro"))->setChecked(true);
+    solids.findChild<QLineEdit*>(QStringLiteral("EdCilindro1"))->setText(QStringLiteral("10"));
+    solids.findChild<QLineEdit*>(QStringLiteral("EdCilindro3"))->setText(QStringLiteral("1000"));
+    solids.findChild<QPushButton*>(QStringLiteral("CalcularCilindro"))->click();
+    saved &= Save(solids, folder, QStringLiteral("finding"));
     return saved ? 0 : 1;
 }

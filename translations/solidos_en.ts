@@ -167,6 +167,42 @@
         <source>O toro não tem planificação: seu tubo, de comprimento π·D e diâmetro d, desenrolado é um retângulo π·D × π·d.</source>
         <translation>A torus has no net: its tube, π·D long and d across, unrolls to a rectangle π·D × π·d.</translation>
     </message>
+    <message>
+        <source>Atenção !!!! <byte value="xd"/>Informe o Volume ou a Área Superficial Total</source>
+        <translation>Attention! <byte value="xd"/>Enter the Volume or the Total Surface Area</translation>
+    </message>
+    <message>
+        <source>Atenção !!!! <byte value="xd"/>Informe só um dos dois: Volume ou Área Superficial Total</source>
+        <translation>Attention! <byte value="xd"/>Enter only one of the two: Volume or Total Surface Area</translation>
+    </message>
+    <message>
+        <source>Atenção !!!! <byte value="xd"/>Deixe vazia a dimensão a encontrar</source>
+        <translation>Attention! <byte value="xd"/>Leave the dimension to find empty</translation>
+    </message>
+    <message>
+        <source>Atenção !!!! <byte value="xd"/>Só uma dimensão pode ficar vazia</source>
+        <translation>Attention! <byte value="xd"/>Only one dimension may be left empty</translation>
+    </message>
+    <message>
+        <source>Atenção !!!! <byte value="xd"/>Com essas dimensões, Volume &gt;= %1</source>
+        <translation>Attention! <byte value="xd"/>With these dimensions, Volume &gt;= %1</translation>
+    </message>
+    <message>
+        <source>Atenção !!!! <byte value="xd"/>Com essas dimensões, Volume &lt;= %1</source>
+        <translation>Attention! <byte value="xd"/>With these dimensions, Volume &lt;= %1</translation>
+    </message>
+    <message>
+        <source>Atenção !!!! <byte value="xd"/>Com essas dimensões, Área Superficial Total &gt;= %1</source>
+        <translation>Attention! <byte value="xd"/>With these dimensions, Total Surface Area &gt;= %1</translation>
+    </message>
+    <message>
+        <source>Atenção !!!! <byte value="xd"/>Com essas dimensões, Área Superficial Total &lt;= %1</source>
+        <translation>Attention! <byte value="xd"/>With these dimensions, Total Surface Area &lt;= %1</translation>
+    </message>
+    <message>
+        <source>Atenção !!!! <byte value="xd"/>Nenhum valor da Dimensão %1 dá esse resultado</source>
+        <translation>Attention! <byte value="xd"/>No value of Dimension %1 gives this result</translation>
+    </message>
 </context>
 <context>
     <name>forms::Dialogs</name>
@@ -564,6 +600,18 @@ When the program closes, your previous settings will be restored.</translation>
     <message>
         <source>&amp;Planificação</source>
         <translation>&amp;Net</translation>
+    </message>
+    <message>
+        <source>&amp;Encontrar uma dimensão</source>
+        <translation>&amp;Find a dimension</translation>
+    </message>
+    <message>
+        <source>Encontrar uma dimensão: ligado</source>
+        <translation>Find a dimension: on</translation>
+    </message>
+    <message>
+        <source>Encontrar uma dimensão: desligado</source>
+        <translation>Find a dimension: off</translation>
     </message>
 </context>
 </TS>

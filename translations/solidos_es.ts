@@ -167,6 +167,42 @@
         <source>O toro não tem planificação: seu tubo, de comprimento π·D e diâmetro d, desenrolado é um retângulo π·D × π·d.</source>
         <translation>El toro no tiene desarrollo plano: su tubo, de longitud π·D y diámetro d, desenrollado es un rectángulo π·D × π·d.</translation>
     </message>
+    <message>
+        <source>Atenção !!!! <byte value="xd"/>Informe o Volume ou a Área Superficial Total</source>
+        <translation>¡Atención! <byte value="xd"/>Ingrese el Volumen o el Área Superficial Total</translation>
+    </message>
+    <message>
+        <source>Atenção !!!! <byte value="xd"/>Informe só um dos dois: Volume ou Área Superficial Total</source>
+        <translation>¡Atención! <byte value="xd"/>Ingrese solo uno de los dos: Volumen o Área Superficial Total</translation>
+    </message>
+    <message>
+        <source>Atenção !!!! <byte value="xd"/>Deixe vazia a dimensão a encontrar</source>
+        <translation>¡Atención! <byte value="xd"/>Deje vacía la dimensión a hallar</translation>
+    </message>
+    <message>
+        <source>Atenção !!!! <byte value="xd"/>Só uma dimensão pode ficar vazia</source>
+        <translation>¡Atención! <byte value="xd"/>Solo una dimensión puede quedar vacía</translation>
+    </message>
+    <message>
+        <source>Atenção !!!! <byte value="xd"/>Com essas dimensões, Volume &gt;= %1</source>
+        <translation>¡Atención! <byte value="xd"/>Con estas dimensiones, Volumen &gt;= %1</translation>
+    </message>
+    <message>
+        <source>Atenção !!!! <byte value="xd"/>Com essas dimensões, Volume &lt;= %1</source>
+        <translation>¡Atención! <byte value="xd"/>Con estas dimensiones, Volumen &lt;= %1</translation>
+    </message>
+    <message>
+        <source>Atenção !!!! <byte value="xd"/>Com essas dimensões, Área Superficial Total &gt;= %1</source>
+        <translation>¡Atención! <byte value="xd"/>Con estas dimensiones, Área Superficial Total &gt;= %1</translation>
+    </message>
+    <message>
+        <source>Atenção !!!! <byte value="xd"/>Com essas dimensões, Área Superficial Total &lt;= %1</source>
+        <translation>¡Atención! <byte value="xd"/>Con estas dimensiones, Área Superficial Total &lt;= %1</translation>
+    </message>
+    <message>
+        <source>Atenção !!!! <byte value="xd"/>Nenhum valor da Dimensão %1 dá esse resultado</source>
+        <translation>¡Atención! <byte value="xd"/>Ningún valor de la Dimensión %1 da este resultado</translation>
+    </message>
 </context>
 <context>
     <name>forms::Dialogs</name>
@@ -564,6 +600,18 @@ Al cerrar el programa, se restablecerá la configuración anterior.</translation
     <message>
         <source>&amp;Planificação</source>
         <translation>Desarrollo &amp;plano</translation>
+    </message>
+    <message>
+        <source>&amp;Encontrar uma dimensão</source>
+        <translation>&amp;Hallar una dimensión</translation>
+    </message>
+    <message>
+        <source>Encontrar uma dimensão: ligado</source>
+        <translation>Hallar una dimensión: activado</translation>
+    </message>
+    <message>
+        <source>Encontrar uma dimensão: desligado</source>
+        <translation>Hallar una dimensión: desactivado</translation>
     </message>
 </context>
 </TS>

@@ -2,8 +2,9 @@
 # What Orca says, walking the real program by the keyboard alone, in Portuguese or English: from the intro window through
 # the home window and the three information windows of its menu bar to a computation on the
 # spherical cap, its results and formulas read again in Orca's flat review, a refused
-# computation, the help window by F1, and the next page in flat review; the spoken lines are
-# checked in order. Everything runs in a session of its own: a fresh user's folders and D-Bus
+# computation, the help window by F1, the next page in flat review, a height found from the
+# volume there with the finding box on, and that page's net; the spoken lines are checked in
+# order. Everything runs in a session of its own: a fresh user's folders and D-Bus
 # session bus with the AT-SPI bus it starts (../fresh_user.sh), Xvfb (x_server.sh), openbox, Orca
 # with a debug file and the program, all stopped by their PIDs at the end. Orca has no
 # synthesiser here: what it would say is the "SPEECH OUTPUT" lines of its debug file.
@@ -139,10 +140,12 @@ keys Return
 keys shift+Tab
 keys Tab
 keys KP_Enter
-# Orca's flat review, from the button: up to the results and their labels, then down past the
-# buttons to the formulas with the numbers put in; then out of it.
+# Orca's flat review, from the button: up past the check box to the results and their labels,
+# then down past the buttons to the formulas with the numbers put in; then out of it.
 keys KP_Home
 keys KP_Home
+keys KP_Home
+keys KP_Page_Up
 keys KP_Page_Up
 keys KP_Page_Up
 keys KP_Page_Up
@@ -161,7 +164,23 @@ keys alt+F4
 keys ctrl+Tab
 keys KP_Home
 keys KP_Subtract
+# Backwards on the cylinder's page: the finding box by its mnemonic, then a can of one litre,
+# 10 across, walked with Enter through the fields that take input; the height found is told as
+# results are.
+finder_key=e
+[[ "$locale" == en_US ]] && finder_key=f
+keys "alt+$finder_key"
+keys 1 0 Return
+keys Return
+keys 1 0 0 0 Return
+keys Return
+keys Return
 settle
+# The box off again empties the page; leaving the page and coming back puts the focus in its
+# first field.
+keys "alt+$finder_key"
+keys ctrl+Tab
+keys ctrl+shift+Tab
 
 # The cylinder's net: computed, chosen by its mnemonic ("Planificação", "Net"), and reached with
 # Tab; Orca reads every face with its area, then the sum.
@@ -225,9 +244,10 @@ expected=(
     "Calculate push button Volume: 56.549. Total Surface Area: 84.823."
     "56.549 84.823"
     "Volume: Total Surface Area:"
+    "* Find a dimension"
     "Calculate Clear"
-    "V = π · 3² · (6/2 − 3/3) = 56.549"
-    "S = π · 3 · (6 − 3) + π · 6 · 3 = 84.823"
+    "V = π · 3² · (6/2 − 3/3) = 18π ≈ 56.549"
+    "S = π · 3 · (6 − 3) + π · 6 · 3 = 27π ≈ 84.823"
     "Leaving flat review."
     "Clear push button."
     "Calculate push button."
@@ -245,6 +265,12 @@ expected=(
     "Dimension D: text."
     "Dimension D: Dimension H:"
     "Leaving flat review."
+    "notification Find a dimension: on*"
+    "Dimension H: text."
+    "Volume: text."
+    "Total Surface Area: text."
+    "Calculate push button."
+    "notification Dimension H: 12.7324. Volume: 1,000.000. Total Surface Area: 557.080."
     "Net: Cylinder*"
     "Base (2 alike): circle of diameter 2.000, area 3.142 each.*Sum of the areas: 25.133."
 )
@@ -279,9 +305,10 @@ expected=(
     "Calcular botão de apertar Volume: 56,549. Área Superficial Total: 84,823."
     "56,549 84,823"
     "Volume: Área Superficial Total:"
+    "não selecionada Encontrar uma dimensão"
     "Calcular Limpar"
-    "V = π · 3² · (6/2 − 3/3) = 56,549"
-    "S = π · 3 · (6 − 3) + π · 6 · 3 = 84,823"
+    "V = π · 3² · (6/2 − 3/3) = 18π ≈ 56,549"
+    "S = π · 3 · (6 − 3) + π · 6 · 3 = 27π ≈ 84,823"
     "Deixando revisão plana."
     "Limpar botão de apertar."
     "Calcular botão de apertar."
@@ -300,6 +327,12 @@ expected=(
     "Dimensão D: texto."
     "Dimensão D: Dimensão H:"
     "Deixando revisão plana."
+    "notificação Encontrar uma dimensão: ligado*"
+    "Dimensão H: texto."
+    "Volume: texto."
+    "Área Superficial Total: texto."
+    "Calcular botão de apertar."
+    "notificação Dimensão H: 12,7324. Volume: 1.000,000. Área Superficial Total: 557,080."
     "Planificação: Cilindro*"
     "Base (2 iguais): círculo de diâmetro 2,000, área 3,142 cada.*Soma das áreas: 25,133."
 )

@@ -48,7 +48,11 @@ def main():
         found += 1
         print(node.get_name())
         if "Text" in node.get_interfaces():
-            editable = node.get_state_set().contains(Atspi.StateType.EDITABLE)
+            # Qt marks a read-only line edit both editable and read-only: read-only wins, as a
+            # screen reader says it.
+            states = node.get_state_set()
+            editable = (states.contains(Atspi.StateType.EDITABLE)
+                        and not states.contains(Atspi.StateType.READ_ONLY))
             print("editable" if editable else "read-only")
             print(Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node)))
         else:

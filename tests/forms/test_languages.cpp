@@ -4,6 +4,7 @@
 // Portuguese.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -377,21 +378,51 @@ private slots:
     void messages_data() {
         QTest::addColumn<int>("solid");
         QTest::addColumn<QStringList>("inputs");
-        QTest::newRow("empty field") << int(calc::SolidKind::Cilindro) << QStringList{"", ""};
-        QTest::newRow("cap too high") << int(calc::SolidKind::CEsfera) << QStringList{"4", "3"};
-        QTest::newRow("torus inside out") << int(calc::SolidKind::To) << QStringList{"1", "2"};
-        QTest::newRow("not a number") << int(calc::SolidKind::Cubo) << QStringList{"1,,5"};
-        QTest::newRow("overflow") << int(calc::SolidKind::Cubo) << QStringList{"1E400"};
+        QTest::addColumn<QStringList>("results");  // given, to find a dimension; else none
+        QTest::newRow("empty field")
+            << int(calc::SolidKind::Cilindro) << QStringList{"", ""} << QStringList{};
+        QTest::newRow("cap too high")
+            << int(calc::SolidKind::CEsfera) << QStringList{"4", "3"} << QStringList{};
+        QTest::newRow("torus inside out")
+            << int(calc::SolidKind::To) << QStringList{"1", "2"} << QStringList{};
+        QTest::newRow("not a number")
+            << int(calc::SolidKind::Cubo) << QStringList{"1,,5"} << QStringList{};
+        QTest::newRow("overflow") << int(calc::SolidKind::Cubo) << QStringList{"1E400"}
+                                  << QStringList{};
+        QTest::newRow("finding without a result")
+            << int(calc::SolidKind::Cilindro) << QStringList{"10", ""} << QStringList{"", ""};
+        QTest::newRow("finding from both results")
+            << int(calc::SolidKind::Cilindro) << QStringList{"10", ""} << QStringList{"1", "2"};
+        QTest::newRow("finding with nothing to find")
+            << int(calc::SolidKind::Cilindro) << QStringList{"10", "2"} << QStringList{"1", ""};
+        QTest::newRow("finding two dimensions")
+            << int(calc::SolidKind::Par) << QStringList{"1", "", ""} << QStringList{"1", ""};
+        QTest::newRow("finding below the least volume")
+            << int(calc::SolidKind::CEsfera) << QStringList{"", "2"} << QStringList{"16", ""};
+        QTest::newRow("finding beyond the most volume")
+            << int(calc::SolidKind::CEsfera) << QStringList{"4", ""} << QStringList{"17", ""};
+        QTest::newRow("finding below the least surface")
+            << int(calc::SolidKind::Cilindro) << QStringList{"2", ""} << QStringList{"", "6"};
+        QTest::newRow("finding beyond the most surface")
+            << int(calc::SolidKind::CEsfera) << QStringList{"4", ""} << QStringList{"", "100"};
+        QTest::newRow("finding what no dimension gives")
+            << int(calc::SolidKind::Cilindro) << QStringList{"0", ""} << QStringList{"5", ""};
     }
     void messages() {
         QFETCH(int, solid);
         QFETCH(QStringList, inputs);
+        QFETCH(QStringList, results);
         check(Message([&](Dialogs& dialogs) {
             FakeDisplay display;
             RecordingLinks links;
             Services services{dialogs, display, links, [] {}};
             TFormVolume window(services);
             const SolidPage& page = window.page(calc::SolidKind(solid));
+            if (!results.isEmpty()) {
+                page.finder->setChecked(true);
+                page.volume->setText(results[0]);
+                page.surface->setText(results[1]);
+            }
             for (qsizetype i = 0; i < inputs.size(); ++i) page.inputs[i]->setText(inputs[i]);
             page.calcular->click();
         }));

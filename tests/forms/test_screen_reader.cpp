@@ -157,8 +157,8 @@ private slots:
 
         QCOMPARE(ReadOverAtSpi({QStringLiteral("Fórmulas")}),
                  QStringLiteral("Fórmulas\nread-only\n"
-                                "V = π · 6² · 4 / 12 = 37,699\n"
-                                "S = π · 6² / 4 + π · 6 · s / 2 = 75,398\n"
+                                "V = π · 6² · 4 / 12 = 12π ≈ 37,699\n"
+                                "S = π · 6² / 4 + π · 6 · s / 2 = 24π ≈ 75,398\n"
                                 "s = √(4² + (6/2)²)\n"));
     }
 

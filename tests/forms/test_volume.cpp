@@ -263,25 +263,25 @@ private slots:
         QTest::newRow("CEsfera") << int(SolidKind::CEsfera) << QStringList{"4", "2"}
                                  << QStringList{"V = π · H² · (D/2 − H/3)",
                                                 "S = π · H · (D − H) + π · D · H"}
-                                 << QStringList{"V = π · 2² · (4/2 − 2/3) = 16,755",
-                                                "S = π · 2 · (4 − 2) + π · 4 · 2 = 37,699"};
+                                 << QStringList{"V = π · 2² · (4/2 − 2/3) = 16π/3 ≈ 16,755",
+                                                "S = π · 2 · (4 − 2) + π · 4 · 2 = 12π ≈ 37,699"};
         QTest::newRow("Cilindro") << int(SolidKind::Cilindro) << QStringList{"2", "3"}
                                   << QStringList{"V = π · D² · H / 4", "S = π · D² / 2 + π · D · H"}
-                                  << QStringList{"V = π · 2² · 3 / 4 = 9,425",
-                                                 "S = π · 2² / 2 + π · 2 · 3 = 25,133"};
+                                  << QStringList{"V = π · 2² · 3 / 4 = 3π ≈ 9,425",
+                                                 "S = π · 2² / 2 + π · 2 · 3 = 8π ≈ 25,133"};
         QTest::newRow("Cone") << int(SolidKind::Cone) << QStringList{"6", "4"}
                               << QStringList{"V = π · D² · H / 12",
                                              "S = π · D² / 4 + π · D · s / 2", "s = √(H² + (D/2)²)"}
-                              << QStringList{"V = π · 6² · 4 / 12 = 37,699",
-                                             "S = π · 6² / 4 + π · 6 · s / 2 = 75,398",
+                              << QStringList{"V = π · 6² · 4 / 12 = 12π ≈ 37,699",
+                                             "S = π · 6² / 4 + π · 6 · s / 2 = 24π ≈ 75,398",
                                              "s = √(4² + (6/2)²)"};
         QTest::newRow("TCone") << int(SolidKind::TCone) << QStringList{"3", "3", "5"}
                                << QStringList{"V = π · H · (D² + D · d + d²) / 12",
                                               "S = π · d² / 4 + π · D² / 4 + π · (D + d) · s / 2",
                                               "s = √(H² + ((D − d)/2)²)"}
-                               << QStringList{"V = π · 5 · (3² + 3 · 3 + 3²) / 12 = 35,343",
+                               << QStringList{"V = π · 5 · (3² + 3 · 3 + 3²) / 12 = 45π/4 ≈ 35,343",
                                               "S = π · 3² / 4 + π · 3² / 4 + π · (3 + 3) · s / 2 "
-                                              "= 61,261",
+                                              "= 39π/2 ≈ 61,261",
                                               "s = √(5² + ((3 − 3)/2)²)"};
         QTest::newRow("Cubo") << int(SolidKind::Cubo) << QStringList{"10"}
                               << QStringList{"V = A³", "S = 6 · A²"}
@@ -294,12 +294,12 @@ private slots:
                                               "s = √(4² + 3²)"};
         QTest::newRow("Esfera") << int(SolidKind::Esfera) << QStringList{"2"}
                                 << QStringList{"V = 4 · π · (D/2)³ / 3", "S = π · D²"}
-                                << QStringList{"V = 4 · π · (2/2)³ / 3 = 4,189",
-                                               "S = π · 2² = 12,566"};
+                                << QStringList{"V = 4 · π · (2/2)³ / 3 = 4π/3 ≈ 4,189",
+                                               "S = π · 2² = 4π ≈ 12,566"};
         QTest::newRow("Par, typed fractions")
             << int(SolidKind::Par) << QStringList{"0.25", "0,25", "1"}
             << QStringList{"V = A · B · C", "S = 2 · (A · B + A · C + B · C)"}
-            << QStringList{"V = 0,25 · 0,25 · 1 = 0,063",
+            << QStringList{"V = 0,25 · 0,25 · 1 = 1/16 ≈ 0,063",
                            "S = 2 · (0,25 · 0,25 + 0,25 · 1 + 0,25 · 1) = 1,125"};
         QTest::newRow("PiR") << int(SolidKind::PiR) << QStringList{"6", "4", "4"}
                              << QStringList{"V = A · B · C / 3", "S = B · u + A · w + A · B",
@@ -315,8 +315,8 @@ private slots:
                                             "s = √(4² + (6/2)²)"};
         QTest::newRow("To") << int(SolidKind::To) << QStringList{"10", "2"}
                             << QStringList{"V = π² · D · d² / 4", "S = π² · D · d"}
-                            << QStringList{"V = π² · 10 · 2² / 4 = 98,696",
-                                           "S = π² · 10 · 2 = 197,392"};
+                            << QStringList{"V = π² · 10 · 2² / 4 = 10π² ≈ 98,696",
+                                           "S = π² · 10 · 2 = 20π² ≈ 197,392"};
         QTest::newRow("Cubo, general notation")
             << int(SolidKind::Cubo) << QStringList{"9999999999"}
             << QStringList{"V = A³", "S = 6 · A²"}

@@ -1,0 +1,234 @@
+#include "inverse.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "arithmetic_state.h"
+
+namespace calc {
+namespace {
+
+// The solid's results as functions of one input, the others held.
+struct Problem {
+    const SolidInfo& solid;
+    int unknown;
+    Quantity quantity;
+    std::array<Extended, kMostInputs> values;
+
+    // The result as ComputeSolid rounds it, for the unknown input x.
+    double Value(double x) const {
+        std::array<Extended, kMostInputs> in = values;
+        in[std::size_t(unknown)] = x;
+        const SolidValues results = solid.formulas(Dimensions(in).first(solid.letters.size()));
+        return static_cast<double>(quantity == Quantity::Volume ? results.volume : results.surface);
+    }
+};
+
+// Each result grows with each input over the inputs the solid allows, so the first x whose
+// result reaches the target is found by halving [lo, hi], where Value(lo) < target <=
+// Value(hi). Non-negative doubles are ordered as their bit patterns: halving the patterns
+// takes at most 64 steps, down to two neighbouring doubles.
+double Crossing(const Problem& problem, double lo, double hi, double target) {
+    auto below = std::bit_cast<std::uint64_t>(lo);
+    auto above = std::bit_cast<std::uint64_t>(hi);
+    while (above - below > 1) {
+        const std::uint64_t middle = below + (above - below) / 2;
+        if (problem.Value(std::bit_cast<double>(middle)) < target)
+            below = middle;
+        else
+            above = middle;
+    }
+    return std::bit_cast<double>(above);
+}
+
+std::string WithSeparator(std::string text, const Separators& separators) {
+    if (const auto point = text.find('.'); point != std::string::npos)
+        text.replace(point, 1, separators.decimal);
+    return text;
+}
+
+// x with `decimals` decimals, as an input field holds it.
+std::string Fixed(double x, int decimals, const Separators& separators) {
+    char text[400];
+    const auto written =
+        std::to_chars(text, text + sizeof text, x, std::chars_format::fixed, decimals);
+    return WithSeparator(std::string(text, written.ptr), separators);
+}
+
+// x in the fewest digits that read back as x, with an exponent where that is shorter.
+std::string Shortest(double x, const Separators& separators) {
+    char text[40];
+    const auto written = std::to_chars(text, text + sizeof text, x);
+    std::string shortest = WithSeparator(std::string(text, written.ptr), separators);
+    if (const auto e = shortest.find('e'); e != std::string::npos) shortest[e] = 'E';
+    return shortest;
+}
+
+// The inputs with `text` for the unknown one, computed as "Calcular" computes them; empty when
+// they do not give back `wanted`, the value given as it is written.
+std::optional<SolidResult> RoundTrip(const Problem& problem, std::vector<std::string> inputs,
+                                     const std::string& text, const std::string& wanted,
+                                     const Separators& separators) {
+    inputs[std::size_t(problem.unknown)] = text;
+    try {
+        SolidResult result = ComputeSolid(problem.solid.kind, inputs, separators);
+        const std::string& given =
+            problem.quantity == Quantity::Volume ? result.volume : result.surface;
+        if (given == wanted) return result;
+    } catch (const CalcError&) {
+        // A text rounded past a limit of the solid: not an answer.
+    }
+    return std::nullopt;
+}
+
+// The text of the dimension near x that gives back the value given: three decimals if they
+// do, else as many more as it takes.
+std::optional<FoundDimension> Answer(const Problem& problem, const std::vector<std::string>& inputs,
+                                     double x, const std::string& wanted,
+                                     const Separators& separators) {
+    constexpr int kMostDecimals = 40;
+    // Longer decimals would not fit a field: the digits that read back, with an exponent.
+    constexpr std::size_t kLongestDecimals = 20;
+    std::vector<std::string> texts;
+    for (int decimals = 3; decimals <= kMostDecimals; ++decimals) {
+        std::string text = Fixed(x, decimals, separators);
+        if (text.size() > kLongestDecimals) break;
+        texts.push_back(std::move(text));
+    }
+    texts.push_back(Shortest(x, separators));
+    for (const std::string& text : texts) {
+        if (auto result = RoundTrip(problem, inputs, text, wanted, separators))
+            return FoundDimension{problem.unknown, text, *std::move(result)};
+    }
+    return std::nullopt;
+}
+
+FoundDimension FindInEngineArithmetic(SolidKind kind, std::span<const std::string> fields,
+                                      const Separators& separators) {
+    const SolidInfo& solid = Solid(kind);
+    const int count = static_cast<int>(solid.letters.size());
+    if (fields.size() != solid.letters.size() + 2) {
+        throw std::invalid_argument("FindDimension: " + std::string(solid.suffix) + " has " +
+                                    std::to_string(count + 2) + " fields, not " +
+                                    std::to_string(fields.size()));
+    }
+    const int volumeField = count, surfaceField = count + 1;
+    const bool hasVolume = !fields[std::size_t(volumeField)].empty();
+    const bool hasSurface = !fields[std::size_t(surfaceField)].empty();
+    if (!hasVolume && !hasSurface) throw InputError(kFindNoResultMessage, volumeField);
+    if (hasVolume && hasSurface) throw InputError(kFindBothResultsMessage, surfaceField);
+    std::vector<int> empty;
+    for (int i = 0; i < count; ++i)
+        if (fields[std::size_t(i)].empty()) empty.push_back(i);
+    if (empty.empty()) throw InputError(kFindNoEmptyMessage, 0);
+    if (empty.size() > 1) throw InputError(kFindTwoEmptyMessage, empty.front());
+
+    const Quantity quantity = hasVolume ? Quantity::Volume : Quantity::Surface;
+    const int resultField = hasVolume ? volumeField : surfaceField;
+    Problem problem{solid, empty.front(), quantity, {}};
+    const std::vector<std::string> inputs(fields.begin(), fields.begin() + count);
+    for (int i = 0; i < count; ++i) {
+        if (i != problem.unknown)
+            problem.values[std::size_t(i)] =
+                unguarded::ParseMeasure(inputs[std::size_t(i)], separators);
+    }
+    const double target = unguarded::ParseMeasure(fields[std::size_t(resultField)], separators);
+    const std::string wanted = unguarded::FormatMeasure(target, separators);
+
+    // The range the solid's constraint leaves the unknown input.
+    double lo = 0;
+    double hi = std::numeric_limits<double>::infinity();
+    if (const auto& limit = solid.constraint) {
+        const Extended larger = problem.values[std::size_t(limit->larger)];
+        const Extended smaller = problem.values[std::size_t(limit->smaller)];
+        if (problem.unknown == limit->smaller) {
+            hi = static_cast<double>(larger / limit->divisor);
+            if (!(larger / limit->divisor >= hi)) hi = std::nextafter(hi, 0.0);
+        } else if (problem.unknown == limit->larger) {
+            lo = static_cast<double>(smaller * limit->divisor);
+            if (!(lo / limit->divisor >= smaller)) lo = std::nextafter(lo, hi);
+        } else if (!(larger / limit->divisor >= smaller)) {
+            throw InputError(limit->message, limit->larger);
+        }
+    }
+
+    const bool volume = quantity == Quantity::Volume;
+    const double least = problem.Value(lo);
+    const std::string leastText = unguarded::FormatMeasure(least, separators);
+    std::optional<double> found;
+    if (leastText == wanted) {
+        found = lo;
+    } else if (least > target) {
+        throw InputError(volume ? kVolumeAtLeastMessage : kSurfaceAtLeastMessage, resultField,
+                         leastText);
+    }
+    if (!found && std::isfinite(hi)) {
+        const double most = problem.Value(hi);
+        const std::string mostText = unguarded::FormatMeasure(most, separators);
+        if (mostText == wanted) {
+            found = hi;
+        } else if (most < target) {
+            throw InputError(volume ? kVolumeAtMostMessage : kSurfaceAtMostMessage, resultField,
+                             mostText);
+        }
+    } else if (!found) {
+        // Double the top of the range until it reaches the target.
+        hi = std::max(1.0, 2 * lo);
+        while (problem.Value(hi) < target) {
+            if (hi == std::numeric_limits<double>::max()) {
+                throw InputError(kNoDimensionMessage, resultField,
+                                 std::string(1, solid.letters[std::size_t(problem.unknown)]));
+            }
+            hi = std::min(2 * hi, std::numeric_limits<double>::max());
+        }
+    }
+    if (found) {
+        if (auto answer = Answer(problem, inputs, *found, wanted, separators)) return *answer;
+    }
+    if (solid.closedForm) {
+        std::array<Extended, kMostInputs> known = problem.values;
+        const std::optional<Extended> direct = solid.closedForm(
+            problem.unknown, quantity, Dimensions(known).first(std::size_t(count)), target);
+        if (direct && *direct >= lo && *direct <= hi) {
+            if (auto answer =
+                    Answer(problem, inputs, static_cast<double>(*direct), wanted, separators))
+                return *answer;
+        }
+    }
+    const double crossing = Crossing(problem, lo, hi, target);
+    if (auto answer = Answer(problem, inputs, crossing, wanted, separators)) return *answer;
+    // The result leaps over the value given between two neighbouring doubles: the nearest
+    // dimension, whose result is written beside it.
+    std::vector<std::string> nearest = inputs;
+    nearest[std::size_t(problem.unknown)] = Shortest(crossing, separators);
+    return {problem.unknown, nearest[std::size_t(problem.unknown)],
+            ComputeSolid(kind, nearest, separators)};
+}
+
+}  // namespace
+
+FindMethod MethodOfFinding(SolidKind kind, int unknown, Quantity quantity) {
+    const SolidInfo& solid = Solid(kind);
+    if (!solid.closedForm) return FindMethod::Search;
+    return InEngineArithmetic([&] {
+        const std::array<Extended, kMostInputs> ones{1, 1, 1};
+        return solid.closedForm(unknown, quantity, Dimensions(ones).first(solid.letters.size()), 1)
+                   ? FindMethod::Formula
+                   : FindMethod::Search;
+    });
+}
+
+FoundDimension FindDimension(SolidKind kind, std::span<const std::string> fields,
+                             const Separators& separators) {
+    return InEngineArithmetic([&] { return FindInEngineArithmetic(kind, fields, separators); });
+}
+
+}  // namespace calc
