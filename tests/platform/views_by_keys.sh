@@ -45,11 +45,14 @@ xdotool key Return
 solids=$(windows_titled 'S.*lidos') || exit 1
 xdotool windowactivate --sync "$solids" || fail "cannot activate the solids window"
 eventually shown_and_active "$solids" || fail "the solids window is not active"
-# The cone's page, two after the spherical cap's: D 6, H 4, computed by the Enter walk. The keys
-# reach the program in the order sent, so only a change of page is waited for.
-import -window root "$shots/first-page.miff" 2>/dev/null || fail "no screenshot"
-xdotool key ctrl+Tab ctrl+Tab
-eventually screen_differs_from "$shots/first-page.miff" || fail "ctrl+Tab showed no other page"
+# The cone's page, two after the spherical cap's: D 6, H 4, computed by the Enter walk. Each
+# change of page is waited for: the page shown puts the focus in its first input.
+for page in 2 3; do
+    import -window root "$shots/before-page-$page.miff" 2>/dev/null || fail "no screenshot"
+    xdotool key ctrl+Tab
+    eventually screen_differs_from "$shots/before-page-$page.miff" || fail "ctrl+Tab showed no page $page"
+    eventually drawn_still "$solids" "$shots/page-$page.miff" || fail "page $page is not drawn"
+done
 xdotool type --delay 50 6
 xdotool key Return
 xdotool type --delay 50 4
@@ -57,7 +60,10 @@ xdotool key Return Return
 
 # 3D by its mnemonic, then Tab to the view: seen from the front and above, then from the left
 # after six steps of the right arrow, then from the front again after Home.
-xdotool key alt+3 Tab
+import -window root "$shots/computed.miff" 2>/dev/null || fail "no screenshot"
+xdotool key alt+3
+eventually screen_differs_from "$shots/computed.miff" || fail "alt+3 showed no 3D view"
+xdotool key Tab
 expect_read "Cone em 3D" "Cone de D 6,000, H 4,000, visto de frente e de cima."
 import -window root "$shots/3d.png" 2>/dev/null
 xdotool key Right Right Right Right Right Right
