@@ -39,14 +39,20 @@ xdotool key KP_Enter
 home=
 for window in $(windows_titled Quorvane 2); do [[ "$window" != "$intro" ]] && home=$window; done
 [[ -n "$home" ]] || fail "no home window"
-sleep 0.5
 xdotool windowactivate --sync "$home" || fail "cannot activate the home window"
+eventually shown_and_active "$home" || fail "the home window is not active"
 xdotool key Return
 solids=$(windows_titled 'S.*lidos') || exit 1
-sleep 0.5
 xdotool windowactivate --sync "$solids" || fail "cannot activate the solids window"
-xdotool key ctrl+Tab
-sleep 0.5
+eventually shown_and_active "$solids" || fail "the solids window is not active"
+# Waits until what the keys $@ change has been drawn.
+keys_drawn() {
+    import -window root "$shots/before-keys.miff" 2>/dev/null || fail "no screenshot"
+    xdotool key "$@"
+    eventually screen_differs_from "$shots/before-keys.miff" || fail "$* changed nothing on the screen"
+    eventually drawn_still "$solids" "$shots/after-keys.miff" || fail "$* is not drawn"
+}
+keys_drawn ctrl+Tab
 read -r left top < <(first_input_field "$shots")
 [[ -n "$left" ]] || fail "no input field on the screen"
 
@@ -57,14 +63,18 @@ field_read() {
         paste -sd ' '
 }
 
+# Whether the area field reads as $1: "editable" or "read-only".
+area_reads() { [[ "$(field_read "$area_label")" == "$1"* ]]; }
+
 # The box on, then the Enter walk: D 10, H left empty, V 1000, S left empty, "Calcular".
 xdotool key "alt+$key"
-sleep 0.5
+eventually area_reads editable || fail "alt+$key did not make the area take input"
 xdotool type --delay 50 10
 xdotool key Return Return
 xdotool type --delay 50 1000
 xdotool key Return Return Return
-sleep 0.5
+height_found() { [[ "$(field_read "$height_label")" == "editable $height"* ]]; }
+eventually height_found
 import -window root "$shots/found.png" 2>/dev/null
 found=$(field_read "$height_label")
 surface=$(field_read "$area_label")
@@ -94,19 +104,18 @@ grep -q "$message" <<<"$(tr '\r\n' '  ' <<<"$shown")" || fail "the message box s
 echo "refused: $(tr '\r\n' '  ' <<<"$shown" | tr -s ' ')"
 xdotool windowactivate --sync "$box" 2>/dev/null
 xdotool key Return
-sleep 0.5
 xdotool windowactivate --sync "$solids" 2>/dev/null
+eventually shown_and_active "$solids" || fail "the solids window is not active after the message"
 [[ "$(field_read "$area_label")" == "editable 6" ]] || fail "the area typed was not kept"
 
 # The box off: the page of before, emptied, computing forwards.
 xdotool key "alt+$key"
-sleep 0.5
+eventually area_reads read-only || fail "alt+$key did not make the area read-only again"
 xdotool mousemove $((left + 40)) $((top + 8)) click 1
 xdotool type --delay 50 2
 xdotool key Return
 xdotool type --delay 50 3
-xdotool key Return Return
-sleep 0.5
+keys_drawn Return Return
 import -window root "$shots/forwards.png" 2>/dev/null
 mapfile -t results < <(page_results "$left" "$top")
 [[ "${results[*]}" == "$volume2 $area2" ]] ||
