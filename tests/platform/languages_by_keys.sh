@@ -31,18 +31,7 @@ shots=$X_SERVER_DIR
 env -u LANGUAGE QT_QPA_PLATFORM=xcb LC_ALL="$locale" "$program" "$@" >"$shots/program.log" 2>&1 &
 program_pid=$!
 
-intro=$(windows_titled Quorvane) || exit 1
-xdotool windowactivate --sync "$intro" || fail "cannot activate the intro window"
-xdotool key KP_Enter
-home=
-for window in $(windows_titled Quorvane 2); do [[ "$window" != "$intro" ]] && home=$window; done
-[[ -n "$home" ]] || fail "no home window"
-xdotool windowactivate --sync "$home" || fail "cannot activate the home window"
-eventually shown_and_active "$home" || fail "the home window is not active"
-xdotool key Return
-solids=$(windows_titled 'S.*lidos') || exit 1
-xdotool windowactivate --sync "$solids" || fail "cannot activate the solids window"
-eventually shown_and_active "$solids" || fail "the solids window is not active"
+reach_solids_window
 # The cylinder's page, next to the spherical cap's; its first input has the focus.
 import -window root "$shots/first-page.miff" 2>/dev/null || fail "no screenshot"
 xdotool key ctrl+Tab

@@ -63,6 +63,23 @@ drawn_still() {
     (($(pixels_changed "$2.earlier.miff" "$2") < 40))
 }
 
+# From the intro window, by Enter on it and on the home window, to the solids window, shown and
+# active; sets intro, home and solids to their window ids.
+reach_solids_window() {
+    intro=$(windows_titled Quorvane) || exit 1
+    xdotool windowactivate --sync "$intro" || fail "cannot activate the intro window"
+    xdotool key KP_Enter
+    home=
+    for window in $(windows_titled Quorvane 2); do [[ "$window" != "$intro" ]] && home=$window; done
+    [[ -n "$home" ]] || fail "no home window"
+    xdotool windowactivate --sync "$home" || fail "cannot activate the home window"
+    eventually shown_and_active "$home" || fail "the home window is not active"
+    xdotool key Return
+    solids=$(windows_titled 'S.*lidos') || exit 1
+    xdotool windowactivate --sync "$solids" || fail "cannot activate the solids window"
+    eventually shown_and_active "$solids" || fail "the solids window is not active"
+}
+
 # The program's exit status, once it has ended on its own within ten seconds.
 program_ends() {
     local tries
