@@ -117,7 +117,11 @@ std::string ExactText(const Exact& x) {
     if (x.piPower() == 2) text += "π²";
     if (x.piPower() == 3) text += "π³";
     if (x.piPower() < 0 || x.piPower() > 3) throw NotExact();
-    if (x.denominator() != 1) text += "/" + std::to_string(x.denominator());
+    if (x.denominator() != 1) {
+        // Appended in two steps: GCC 12 at -O3 sees a false overlap in "/" + std::string.
+        text += '/';
+        text += std::to_string(x.denominator());
+    }
     return text;
 }
 

@@ -30,12 +30,13 @@ options=(
   # platform plug-in needs, goes, and that plug-in with it.
   -DFEATURE_direct2d1_1=OFF -DFEATURE_vulkan=OFF
   # Widgets and text formats no window or test uses (the windows are labels, line and text
-  # edits, buttons, tabs, a tool bar, menus, a progress bar, message boxes and the native print
-  # dialog); the print preview needs the graphics view.
+  # edits, buttons, tabs, a tool bar, menus, a progress bar, check and radio buttons, message
+  # boxes and the print dialog); the print preview needs the graphics view. The date and
+  # calendar widgets stay: Qt builds its print dialog only with them.
   -DFEATURE_graphicsview=OFF -DFEATURE_graphicseffect=OFF -DFEATURE_printpreviewwidget=OFF
   -DFEATURE_printpreviewdialog=OFF -DFEATURE_mdiarea=OFF -DFEATURE_dockwidget=OFF
-  -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF -DFEATURE_dial=OFF
-  -DFEATURE_lcdnumber=OFF -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF -DFEATURE_wizard=OFF
+  -DFEATURE_dial=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF
+  -DFEATURE_wizard=OFF
   -DFEATURE_commandlinkbutton=OFF -DFEATURE_splashscreen=OFF -DFEATURE_keysequenceedit=OFF
   -DFEATURE_fontcombobox=OFF -DFEATURE_columnview=OFF -DFEATURE_undoview=OFF
   -DFEATURE_undogroup=OFF -DFEATURE_undostack=OFF -DFEATURE_undocommand=OFF
