@@ -18,8 +18,15 @@ mkdir -p "$qt/translations"
 cp -u /usr/share/qt6/translations/qtbase_{pt_BR,es}.qm "$qt/translations/"
 
 cmake --build "$linux_build" --target solidos-artwork >/dev/null
+# A build folder configured against another Qt for Windows (its options changed) starts anew:
+# CMake keeps the toolchain of its first configuring.
+toolchain="$qt/lib/cmake/Qt6/qt.toolchain.cmake"
+if [[ -f "$windows_build/CMakeCache.txt" ]] &&
+  ! grep -qsF "$toolchain" "$windows_build"/CMakeFiles/*/CMakeSystem.cmake; then
+  rm -rf "$windows_build/CMakeCache.txt" "$windows_build/CMakeFiles"
+fi
 # Qt's toolchain file adds Qt for Windows to the places searched and loads the project's own.
-cmake -S . -B "$windows_build" -G Ninja --toolchain "$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+cmake -S . -B "$windows_build" -G Ninja --toolchain "$toolchain" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release \
   -DSOLIDOS_ARTWORK_RENDERER="$(realpath "$linux_build/tools/solidos-artwork")" \
   -DSOLIDOS_QT_SOURCE="qt6-base $(dpkg-query -W -f='${Version}' qt6-base-dev)" \
