@@ -29,7 +29,7 @@ struct Dimensions {
     Texts inputs;
 };
 
-// Each solid with the spec's example, small and large sizes and extreme ratios.
+// Each solid with its worked example, small and large sizes and extreme ratios.
 const std::vector<Dimensions> kRoundTripDimensions{
     {SolidKind::CEsfera, {"4", "2"}},
     {SolidKind::CEsfera, {"10", "1"}},
