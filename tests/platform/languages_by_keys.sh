@@ -22,14 +22,7 @@ for tool in xdotool xclip import convert; do
     command -v "$tool" >/dev/null || fail "$tool is missing (Debian packages: xdotool xclip imagemagick)"
 done
 
-start_x_server
-trap 'stop_program; stop_x_server' EXIT
-xrandr --output "$X_OUTPUT" --mode 1024x768 || fail "xrandr --mode 1024x768"
-start_openbox
-shots=$X_SERVER_DIR
-
-env -u LANGUAGE QT_QPA_PLATFORM=xcb LC_ALL="$locale" "$program" "$@" >"$shots/program.log" 2>&1 &
-program_pid=$!
+start_program_on_x_server "$locale" "$@"
 
 reach_solids_window
 # The cylinder's page, next to the spherical cap's; its first input has the focus.

@@ -63,6 +63,21 @@ drawn_still() {
     (($(pixels_changed "$2.earlier.miff" "$2") < 40))
 }
 
+# An X server of its own at 1024 × 768 under openbox, both stopped at the end, and $program on it
+# in the locale $1 with the arguments that follow; sets shots (the server's folder) and
+# program_pid.
+start_program_on_x_server() {
+    local locale=$1
+    shift
+    start_x_server
+    trap 'stop_program; stop_x_server' EXIT
+    xrandr --output "$X_OUTPUT" --mode 1024x768 || fail "xrandr --mode 1024x768"
+    start_openbox
+    shots=$X_SERVER_DIR
+    env -u LANGUAGE QT_QPA_PLATFORM=xcb LC_ALL="$locale" "$program" "$@" >"$shots/program.log" 2>&1 &
+    program_pid=$!
+}
+
 # From the intro window, by Enter on it and on the home window, to the solids window, shown and
 # active; sets intro, home and solids to their window ids.
 reach_solids_window() {

@@ -24,14 +24,7 @@ expect_read() {
     fail "'$name' reads: $said; expected: $part"
 }
 
-start_x_server
-trap 'stop_program; stop_x_server' EXIT
-xrandr --output "$X_OUTPUT" --mode 1024x768 || fail "xrandr --mode 1024x768"
-start_openbox
-shots=$X_SERVER_DIR
-
-env -u LANGUAGE QT_QPA_PLATFORM=xcb LC_ALL=pt_BR.UTF-8 "$program" >"$shots/program.log" 2>&1 &
-program_pid=$!
+start_program_on_x_server pt_BR.UTF-8
 
 reach_solids_window
 # The cone's page, two after the spherical cap's: D 6, H 4, computed by the Enter walk. Each
