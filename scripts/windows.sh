@@ -30,7 +30,7 @@ cmake -S . -B "$windows_build" -G Ninja --toolchain "$toolchain" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release \
   -DSOLIDOS_ARTWORK_RENDERER="$(realpath "$linux_build/tools/solidos-artwork")" \
   -DSOLIDOS_QT_SOURCE="qt6-base $(dpkg-query -W -f='${Version}' qt6-base-dev)" \
-  -DBUILD_TESTING=ON -DSOLIDOS_BENCH=OFF >/dev/null
+  -DBUILD_TESTING=ON -DSOLIDOS_BENCH=ON >/dev/null
 cmake --build "$windows_build" -j"$(nproc)"
 echo "Windows build: $((SECONDS - started)) s"
 

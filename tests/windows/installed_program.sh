@@ -2,7 +2,7 @@
 # installed program, once started, driven with real keys (xdotool) on the X server: the
 # resolution question answered "&Yes" and the display switched to 1024x768, the intro, the home
 # window, the solids window, a cylinder of D 2 and H 3 computed (its results read back through
-# the clipboard), a computation refused for an empty field (the message read back the same way);
+# the clipboard) and seen in 3D and as a net, a computation refused for an empty field (the message read back the same way);
 # closed, with the display's mode put back.
 # Needs tests/platform/x_server.sh and program_under_test.sh sourced, program_pid set, and
 # $shots, the folder of the screenshots. Debian packages: xdotool, xclip, imagemagick.
@@ -11,6 +11,13 @@ for tool in xdotool xclip convert; do
 done
 
 shot() { import -window root "$shots/$1.png" 2>/dev/null || true; }
+
+# blue_pixels PICTURE LEFT TOP WIDTH HEIGHT: how many pixels of that rectangle are blue, as the
+# 3D view shades the solid and the net fills its faces.
+blue_pixels() {
+    convert "$1" -crop "$4x$5+$2+$3" +repage txt:- |
+        awk -F'[(,)]' 'NR > 1 && $5 >= $3 + 25 && $5 >= $4 + 10 { ++blue } END { print blue + 0 }'
+}
 
 # Makes a window the active one as a user does, with a click in it: 60 pixels down its middle,
 # below the title bar and the menu or tool bar, on the heading, which does nothing when clicked.
@@ -85,6 +92,23 @@ drive_installed_program() {
     mapfile -t results < <(page_results "$left" "$top")
     [[ "${results[*]}" == "9,425 25,133" ]] || fail "the cylinder's results read back: ${results[*]}"
     echo "Cilindro D 2, H 3: volume ${results[0]}, area ${results[1]}"
+
+    # The 3D view and the net take the drawing's place (Alt+3, Alt+P): the solid is found on the
+    # screen in its blue, which the drawing, grey, black and red, has none of; then the drawing
+    # comes back (Alt+D).
+    local view blue
+    for view in 3:3d p:net d:drawing; do
+        xdotool key "alt+${view%%:*}"
+        sleep 0.5
+        shot "${view#*:}"
+        blue=$(blue_pixels "$shots/${view#*:}.png" $((left - 320)) $((top - 30)) 280 230)
+        echo "the ${view#*:} view: $blue blue pixels in the picture's place"
+        if [[ "$view" == d:drawing ]]; then
+            ((blue < 100)) || fail "the drawing did not come back: $blue blue pixels"
+        else
+            ((blue > 5000)) || fail "no solid in the ${view#*:} view: $blue blue pixels"
+        fi
+    done
 
     # "Limpar", then "Calcular" with the fields empty: refused, with the required-field message.
     xdotool mousemove $((left + 40)) $((top + 8)) click 1
