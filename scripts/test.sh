@@ -4,10 +4,13 @@
 # print server, the package; then the engine under AddressSanitizer/UndefinedBehaviorSanitizer
 # with a bounded fuzzing run, the windows and the program under the same sanitizers, and the
 # program built for Windows with its installer and tested under Wine.
-# Qt for Windows, the longest job on a machine without its cache, is built in the background at a
-# lower priority while the Linux part runs, into its own log (build-logs/windows-qt.log). Each
-# phase prints a line with its time; a failing phase fails the command, the background job with
-# the end of its log.
+# Three jobs share the machine. Qt for Windows, the longest on a machine without its cache, is
+# built in the background at a lower priority from the start. Once the Linux build is done, the
+# Linux tests and the sanitized builds run in the background too, while the Windows part waits
+# for Qt for Windows, then builds and runs under Wine: much of either is spent waiting (for
+# Orca, for Wine, for the fuzzing's minute on one core). Each background job writes its own log
+# in build-logs/. Each phase prints a line with its time; a failing phase fails the command, a
+# background job with the end of its log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 logs=$PWD/build-logs
@@ -26,47 +29,64 @@ phase() {
     echo "phase $name: $((SECONDS - started)) s"
 }
 
-phase deps bash scripts/deps.sh
-# Every build below goes through ccache: a second run compiles only what changed.
-export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
-
-# Qt for Windows in the background: at once from its cache when it is there, else built. The
-# job runs in a process group of its own, ended as a whole when the command stops early, and
-# records its own time, since it ends while the Linux part runs.
-qt_log=$logs/windows-qt.log
-qt_seconds=$logs/windows-qt.seconds
-rm -f "$qt_seconds"
-setsid bash -c 'started=$SECONDS; nice -n 10 bash scripts/windows-qt.sh || exit
-    echo "$((SECONDS - started))" >"$1"' windows-qt "$qt_seconds" >"$qt_log" 2>&1 &
-qt_job=$!
-stop_qt_job() {
-    [[ -n "$qt_job" ]] && kill -TERM -- "-$qt_job" 2>/dev/null
-    return 0
+# in_background NAME COMMAND...: runs the command in a process group of its own, ended as a
+# whole when this command stops early, its output into build-logs/NAME.log.
+declare -A background=()
+in_background() {
+    local name=$1
+    shift
+    setsid "$@" >"$logs/$name.log" 2>&1 &
+    background[$name]=$!
 }
-trap stop_qt_job EXIT
-trap 'exit 130' INT TERM HUP
-
-await_qt_job() {
-    local status=0
-    wait "$qt_job" || status=$?
-    qt_job=
+# await NAME [LINES]: waits for the job; prints its phase lines and its time, or, when it failed,
+# the last LINES lines of its log (40 unless said), and fails the command.
+await() {
+    local name=$1 lines=${2:-40} started=$SECONDS status=0
+    wait "${background[$name]}" || status=$?
+    unset "background[$name]"
+    grep -a '^phase ' "$logs/$name.log" || true
     if ((status != 0)); then
-        echo "Qt for Windows FAILED (exit $status); the end of $qt_log:"
-        tail -n 40 "$qt_log"
+        echo "$name FAILED (exit $status); the end of $logs/$name.log:"
+        tail -n "$lines" "$logs/$name.log"
         exit "$status"
     fi
-    echo "phase windows-qt (in the background): $(cat "$qt_seconds") s"
+    echo "phase $name-wait: $((SECONDS - started)) s"
 }
+stop_background() {
+    local job
+    for job in "${background[@]}"; do kill -TERM -- "-$job" 2>/dev/null; done
+    return 0
+}
+trap stop_background EXIT
+trap 'exit 130' INT TERM HUP
+
+phase deps bash scripts/deps.sh
+# Every build below goes through ccache, whose cache lives beside Qt for Windows's: a second run
+# compiles only what changed.
+export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
+cache="${SOLIDOS_CACHE:-/var/cache/solidos}"
+if mkdir -p "$cache/ccache" 2>/dev/null && [[ -w "$cache/ccache" ]]; then
+    export CCACHE_DIR="$cache/ccache"
+fi
+
+# Qt for Windows: at once from its cache when it is there, else built.
+in_background windows-qt bash -c 'started=$SECONDS; nice -n 10 bash scripts/windows-qt.sh || exit
+    echo "phase windows-qt (in the background): $((SECONDS - started)) s"'
 
 phase format bash scripts/check-format.sh
 phase locales bash scripts/locales.sh
 phase linux-build bash scripts/build.sh -DBUILD_TESTING=ON -DSOLIDOS_BENCH=ON -DSOLIDOS_WERROR=ON
-# Every test that starts a service runs as a user of its own (tests/fresh_user.sh): side by side.
-phase linux-tests ctest --test-dir build --output-on-failure --timeout 600 -j"$(nproc)"
-phase calc-sanitized bash scripts/calc-sanitized.sh build-sanitize
-phase windows-sanitized bash scripts/windows-sanitized.sh build-sanitize-windows
+
+# The Linux tests, side by side: every test that starts a service runs as a user of its own
+# (tests/fresh_user.sh). Then the engine, the windows and the program under the sanitizers.
+in_background linux bash -c "set -e; $(declare -f phase)
+    phase linux-tests ctest --test-dir build --output-on-failure --timeout 600 -j$(nproc)
+    phase calc-sanitized bash scripts/calc-sanitized.sh build-sanitize
+    phase windows-sanitized bash scripts/windows-sanitized.sh build-sanitize-windows"
+
 # The program for Windows: Qt for Windows (built once per machine), the program, its installer;
 # its tests under Wine, its results compared with Linux's, the installer end to end.
-phase windows-qt-wait await_qt_job
+await windows-qt
 phase windows-build bash scripts/windows.sh build build-windows
 phase windows-tests bash scripts/windows-tests.sh build build-windows
+await linux 200
