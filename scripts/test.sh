@@ -78,15 +78,25 @@ phase locales bash scripts/locales.sh
 phase linux-build bash scripts/build.sh -DBUILD_TESTING=ON -DSOLIDOS_BENCH=ON -DSOLIDOS_WERROR=ON
 
 # The Linux tests, side by side: every test that starts a service runs as a user of its own
-# (tests/fresh_user.sh). Then the engine, the windows and the program under the sanitizers.
-in_background linux bash -c "set -e; $(declare -f phase)
-    phase linux-tests ctest --test-dir build --output-on-failure --timeout 600 -j$(nproc)
-    phase calc-sanitized bash scripts/calc-sanitized.sh build-sanitize
-    phase windows-sanitized bash scripts/windows-sanitized.sh build-sanitize-windows"
+# (tests/fresh_user.sh). Then the engine under the sanitizers; and the windows and the program
+# under the sanitizers with whichever part ends sooner: this one while Qt for Windows is still
+# being built, else the Windows part, which then takes as long as the Linux tests.
+linux_part="phase linux-tests ctest --test-dir build --output-on-failure --timeout 600 -j$(nproc)
+    phase calc-sanitized bash scripts/calc-sanitized.sh build-sanitize"
+sanitized_windows="phase windows-sanitized bash scripts/windows-sanitized.sh build-sanitize-windows"
+qt_ready=
+if grep -qs '^phase windows-qt' "$logs/windows-qt.log"; then
+    qt_ready=yes
+else
+    linux_part+="; $sanitized_windows"
+fi
+in_background linux bash -c "set -e; $(declare -f phase); $linux_part"
 
 # The program for Windows: Qt for Windows (built once per machine), the program, its installer;
 # its tests under Wine, its results compared with Linux's, the installer end to end.
 await windows-qt
 phase windows-build bash scripts/windows.sh build build-windows
 phase windows-tests bash scripts/windows-tests.sh build build-windows
+if [[ -n "$qt_ready" ]]; then $sanitized_windows; fi
 await linux 200
+echo "test command: $SECONDS s"
