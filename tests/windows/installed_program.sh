@@ -60,7 +60,7 @@ drive_installed_program() {
     windows=$(windows_titled Quorvane 2) || exit 1
     for window in $windows; do [[ "$window" != "$intro" ]] && home=$window; done
     [[ -n "$home" ]] || fail "no home window"
-    sleep 0.5
+    eventually drawn_still "$home" "$shots/home.miff" || fail "the home window is not drawn"
     shot home
     # Without the waits for a window manager, Wine at times makes the home window the active
     # one only after the first click and key have come: Return is pressed again, after another
@@ -75,19 +75,23 @@ drive_installed_program() {
         echo "Return on the home window: no solids window yet"
     done
     solids=$(windows_titled Sólidos) || exit 1
-    sleep 0.5
+    eventually drawn_still "$solids" "$shots/solids.miff" || fail "the solids window is not drawn"
     click_inside "$solids"
     # The cylinder's page, next to the spherical cap's.
+    import -window root "$shots/cap.miff" 2>/dev/null || fail "no screenshot"
     xdotool key ctrl+Tab
-    sleep 0.5
+    eventually screen_differs_from "$shots/cap.miff" || fail "ctrl+Tab showed no other page"
+    eventually drawn_still "$solids" "$shots/cylinder.miff" || fail "the cylinder's page is not drawn"
     read -r left top < <(first_input_field "$shots")
     [[ -n "$left" ]] || fail "no input field on the screen"
     xdotool mousemove $((left + 40)) $((top + 8)) click 1
     xdotool type --delay 50 2
     xdotool key Tab
     xdotool type --delay 50 3
+    import -window root "$shots/typed.miff" 2>/dev/null || fail "no screenshot"
     xdotool key Return Return # the Enter walk: to "Calcular", then pressing it
-    sleep 0.5
+    eventually screen_differs_from "$shots/typed.miff" || fail "Calcular showed nothing"
+    eventually drawn_still "$solids" "$shots/computed.miff" || fail "the results are not drawn"
     shot solids
     mapfile -t results < <(page_results "$left" "$top")
     [[ "${results[*]}" == "9,425 25,133" ]] || fail "the cylinder's results read back: ${results[*]}"
@@ -95,18 +99,21 @@ drive_installed_program() {
 
     # The 3D view and the net take the drawing's place (Alt+3, Alt+P): the solid is found on the
     # screen in its blue, which the drawing, grey, black and red, has none of; then the drawing
-    # comes back (Alt+D).
-    local view blue
+    # comes back (Alt+D). Each is waited for until drawn.
+    local view name blue
     for view in 3:3d p:net d:drawing; do
+        name=${view#*:}
+        import -window root "$shots/before-$name.miff" 2>/dev/null || fail "no screenshot"
         xdotool key "alt+${view%%:*}"
-        sleep 0.5
-        shot "${view#*:}"
-        blue=$(blue_pixels "$shots/${view#*:}.png" $((left - 320)) $((top - 30)) 280 230)
-        echo "the ${view#*:} view: $blue blue pixels in the picture's place"
-        if [[ "$view" == d:drawing ]]; then
+        eventually screen_differs_from "$shots/before-$name.miff" || fail "alt+${view%%:*} showed nothing"
+        eventually drawn_still "$solids" "$shots/$name.miff" || fail "the $name view is not drawn"
+        shot "$name"
+        blue=$(blue_pixels "$shots/$name.png" $((left - 320)) $((top - 30)) 280 230)
+        echo "the $name view: $blue blue pixels in the picture's place"
+        if [[ "$name" == drawing ]]; then
             ((blue < 100)) || fail "the drawing did not come back: $blue blue pixels"
         else
-            ((blue > 5000)) || fail "no solid in the ${view#*:} view: $blue blue pixels"
+            ((blue > 5000)) || fail "no solid in the $name view: $blue blue pixels"
         fi
     done
 

@@ -52,8 +52,6 @@ for file in Qt6Core.dll Qt6Widgets.dll plugins/platforms/qwindows.dll plugins/st
     [[ -f "$folder/$file" ]] || fail "the install has no $file"
 done
 echo "installed in $folder"
-# A program started while Wine's desktop still settles after the installer shows no window.
-sleep 5
 
 # The program, as the Start menu starts it.
 (cd "$folder" && exec "$WINE" Solidos.exe) >"$shots/program.log" 2>&1 &
