@@ -69,8 +69,12 @@ if mkdir -p "$cache/ccache" 2>/dev/null && [[ -w "$cache/ccache" ]]; then
     export CCACHE_DIR="$cache/ccache"
 fi
 
-# Qt for Windows: at once from its cache when it is there, else built.
-in_background windows-qt bash -c 'started=$SECONDS; nice -n 10 bash scripts/windows-qt.sh || exit
+# Qt for Windows: at once from its cache when it is there, else built. A session of its own is
+# a scheduling group of its own where the kernel groups by session (autogroup), in which a
+# process's nice value weighs only against its own group: the group is given the lower priority.
+in_background windows-qt bash -c 'started=$SECONDS
+    echo 10 2>/dev/null >/proc/self/autogroup || true
+    nice -n 10 bash scripts/windows-qt.sh || exit
     echo "phase windows-qt (in the background): $((SECONDS - started)) s"'
 
 phase format bash scripts/check-format.sh

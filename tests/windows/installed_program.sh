@@ -122,10 +122,14 @@ drive_installed_program() {
     xdotool key ctrl+a BackSpace Tab ctrl+a BackSpace Return Return
     box=$(windows_titled Solidos) || exit 1
     shot refused
-    xdotool windowfocus --sync "$box"
-    clear_clipboard
-    xdotool key ctrl+c
-    message=$(copied) || fail "the message box gave no text"
+    # Ctrl+C again while the clipboard stays empty: Wine may not yet have given the box the keys.
+    for ((tries = 0; tries < 5; ++tries)); do
+        xdotool windowfocus --sync "$box"
+        clear_clipboard
+        xdotool key ctrl+c
+        message=$(copied) && break
+    done
+    [[ -n "$message" ]] || fail "the message box gave no text"
     grep -q "^Solidos$" <<<"$message" || fail "the message box's title: $message"
     echo "refused: $(sed -n 4p <<<"$message")"
     grep -qi "obrigat" <<<"$message" || fail "not the required-field message: $message"
