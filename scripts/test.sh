@@ -6,9 +6,10 @@
 # program built for Windows with its installer and tested under Wine.
 # Three jobs share the machine. Qt for Windows, the longest on a machine without its cache, is
 # built in the background at a lower priority from the start. Once the Linux build is done, the
-# Linux tests and the sanitized builds run in the background too, while the Windows part waits
-# for Qt for Windows, then builds and runs under Wine: much of either is spent waiting (for
-# Orca, for Wine, for the fuzzing's minute on one core). Each background job writes its own log
+# Linux tests and the engine's sanitized build run in the background too, while the Windows
+# part waits for Qt for Windows, then builds and runs under Wine: much of either is spent
+# waiting (for Orca, for Wine, for the fuzzing's minute on one core). The windows' sanitized run
+# goes with the part that ends sooner (below). Each background job writes its own log
 # in build-logs/. Each phase prints a line with its time; a failing phase fails the command, a
 # background job with the end of its log.
 set -euo pipefail
