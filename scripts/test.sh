@@ -65,6 +65,9 @@ phase deps bash scripts/deps.sh
 # Every build below goes through ccache, whose cache lives beside Qt for Windows's: a second run
 # compiles only what changed.
 export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
+# Qt's resource compiler writes each file's time into the resources: a new clone's files are
+# new, and its resources would miss the cache. The last commit's time stands for them all.
+export SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || echo 1)}"
 cache="${SOLIDOS_CACHE:-/var/cache/solidos}"
 if mkdir -p "$cache/ccache" 2>/dev/null && [[ -w "$cache/ccache" ]]; then
     export CCACHE_DIR="$cache/ccache"
