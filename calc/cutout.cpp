@@ -369,20 +369,23 @@ struct Gores {
     bool base;      // the cap's base circle follows the gores
 };
 
-Gores GoresAt(double diameter, std::optional<double> capHeight, int count, double factor) {
+Gores GoresAt(double diameter, std::optional<double> capHeight, int count, int perRow,
+              double factor) {
     const double d = diameter * factor, radius = d / 2;
     const double from =
         capHeight ? std::asin(std::clamp(1 - 2 * *capHeight / diameter, -1.0, 1.0)) : -kPiD / 2;
     const double widest = kPiD * d * std::cos(std::max(from, 0.0)) / count;
     const double length = radius * (kPiD / 2 - from);
     const int steps = std::clamp(static_cast<int>(std::ceil(length / 2)), 32, 400);
+    const double pitch = widest + kTabHeight + kGoreGap, rowPitch = length + kGoreGap;
     Gores gores{{}, count, steps, false};
     for (int g = 0; g < count; ++g) {
-        const double middle = g * (widest + kTabHeight + kGoreGap) + widest / 2;
+        const double middle = (g % perRow) * pitch + widest / 2;
+        const double bottom = -(g / perRow) * rowPitch;
         const auto at = [&](int j, double side) {
             const double latitude = from + (kPiD / 2 - from) * j / steps;
             const double half = kPiD * d * std::cos(latitude) / (2 * count);
-            return Point2{middle + side * half, radius * (latitude - from)};
+            return Point2{middle + side * half, bottom + radius * (latitude - from)};
         };
         Polygon2 gore;
         for (int j = 0; j <= steps; ++j) gore.push_back(at(j, 1));
@@ -392,10 +395,12 @@ Gores GoresAt(double diameter, std::optional<double> capHeight, int count, doubl
         gores.faces.push_back({kFaceGore, std::move(gore), {}});
     }
     if (capHeight) {
+        // Below the rows of gores.
         const double baseRadius = std::sqrt(*capHeight * (diameter - *capHeight)) * factor;
         if (baseRadius > 0) {
-            const Point2 centre{
-                count * (widest + kTabHeight + kGoreGap) + kRingTabHeight + baseRadius, length / 2};
+            const int rows = (count + perRow - 1) / perRow;
+            const Point2 centre{kRingTabHeight + baseRadius,
+                                -(rows - 1) * rowPitch - kGoreGap - kRingTabHeight - baseRadius};
             gores.faces.push_back(
                 {kFaceBase, Circle(centre, baseRadius, StepsFor(2 * kPiD, baseRadius)), {}});
             gores.base = true;
@@ -585,11 +590,13 @@ struct Layout {
     std::vector<Piece> pieces;  // flat nets
     std::optional<double> sphere, capHeight;
     int gores = 8;
+    int goresPerRow = 8;
 };
 
 std::vector<CutFace> Lay(const Layout& layout, double factor, Gores* gores = nullptr) {
     if (!layout.sphere) return FacesAt(layout.pieces, factor);
-    Gores laid = GoresAt(*layout.sphere, layout.capHeight, layout.gores, factor);
+    Gores laid =
+        GoresAt(*layout.sphere, layout.capHeight, layout.gores, layout.goresPerRow, factor);
     if (gores) *gores = laid;
     return laid.faces;
 }
@@ -834,12 +841,26 @@ Cutout BuildCutout(SolidKind kind, Dimensions in, std::optional<double> millimet
         layout.sphere = static_cast<double>(in[0]);
         if (kind == SolidKind::CEsfera) layout.capHeight = static_cast<double>(in[1]);
         layout.gores = options.gores == 12 ? 12 : 8;
+        layout.goresPerRow = layout.gores;
     } else {
         layout.pieces = PiecesOf(net);
     }
 
     // The scale: true size with a unit, else filling the page; reduced or tiled when too big,
     // enlarged when a speck.
+    if (layout.sphere) {
+        // As many gores to a row as lets them be drawn largest.
+        double best = -1;
+        for (int perRow = 1; perRow <= layout.gores; ++perRow) {
+            Layout tried = layout;
+            tried.goresPerRow = perRow;
+            const double most = MostFactor(ExtentOf(tried), paper).first;
+            if (most > best) {
+                best = most;
+                layout.goresPerRow = perRow;
+            }
+        }
+    }
     const Extent extent = ExtentOf(layout);
     const auto [most, turnedToFit] = MostFactor(extent, paper);
     if (!(most > 0) || !std::isfinite(most)) {
@@ -923,6 +944,22 @@ Cutout BuildCutout(SolidKind kind, Dimensions in, std::optional<double> millimet
         cutout.joins = curved ? CurvedJoins(cutout.faces, layout.pieces, tolerance * 100)
                               : PolyhedronJoins(cutout.faces, SolidOutline(solid.geometry, in),
                                                 factor, shared);
+        for (std::size_t i = 0; i < layout.pieces.size(); ++i) {
+            // Between the apex, or the inner arc, and the middle of the outer arc.
+            const Polygon2& outline = cutout.faces[i].outline;
+            const int n = static_cast<int>(outline.size());
+            if (layout.pieces[i].curve == Curve::Sector) {
+                const Point2 apex = outline.back(), outer = outline[std::size_t((n - 2) / 2)];
+                cutout.sectorMark =
+                    apex + std::min(0.3, 15 / Length(outer - apex)) * (outer - apex);
+            } else if (layout.pieces[i].curve == Curve::RingSector) {
+                const int steps = n / 2 - 1;
+                const Point2 outer = outline[std::size_t(steps / 2)];
+                const Point2 inner = outline[std::size_t(steps + 1 + steps / 2)];
+                cutout.sectorMark =
+                    inner + std::min(0.3, 15 / Length(outer - inner)) * (outer - inner);
+            }
+        }
         for (const NetFace& face : net.faces)
             if (face.shape == FaceShape::Sector)
                 cutout.sectorDegrees = double(face.measures[1]);

@@ -98,6 +98,7 @@ struct Cutout {
     // The reduced scale was taken because tiling at true size would take too many pages.
     bool tooManyPages = false;
     std::optional<double> sectorDegrees;  // the cone's and the frustum's lateral face
+    std::optional<Point2> sectorMark;     // where its angle is written: inside, by its apex
     std::optional<GoreFigures> gores;
     // One page unless tiled; neighbouring pages share a strip `overlap` wide.
     std::vector<CutoutPage> pages;
