@@ -18,6 +18,7 @@
 namespace forms {
 namespace {
 
+// The sheet's own texts, each marked QT_TRANSLATE_NOOP("forms::CutoutSheet", ...).
 QString Text(const char* text) {
     return QCoreApplication::translate("forms::CutoutSheet", text);
 }
@@ -43,33 +44,48 @@ QStringList Notes(const CutoutRequest& request, const calc::Cutout& cutout) {
     QStringList notes;
     if (!cutout.noNet.empty()) return {Shown(cutout.noNet)};
     if (!cutout.scale) {
-        notes << Text("Sem escala: a planificação ocupa a página.");
+        notes << Text(
+            QT_TRANSLATE_NOOP("forms::CutoutSheet", "Sem escala: a planificação ocupa a página."));
     } else if (cutout.scale->paper == cutout.scale->solid) {
-        notes << Text("Escala 1:1 (tamanho real). Imprima a 100 %, sem ajustar à página.");
+        notes << Text(
+            QT_TRANSLATE_NOOP("forms::CutoutSheet",
+                              "Escala 1:1 (tamanho real). Imprima a 100 %, sem ajustar à página."));
     } else {
-        notes << Text("Escala %1. Imprima a 100 %, sem ajustar à página.")
+        notes << Text(QT_TRANSLATE_NOOP("forms::CutoutSheet",
+                                        "Escala %1. Imprima a 100 %, sem ajustar à página."))
                      .arg(ScaleText(*cutout.scale));
     }
     if (cutout.tooManyPages)
-        notes << Text("Em tamanho real, seriam páginas demais: a planificação foi reduzida.");
+        notes << Text(QT_TRANSLATE_NOOP(
+            "forms::CutoutSheet",
+            "Em tamanho real, seriam páginas demais: a planificação foi reduzida."));
     if (cutout.tooSmallToCut) {
-        notes << (cutout.enlarged ? Text("Há faces com menos de 1 cm, difíceis de recortar com "
-                                         "tesoura: amplie para a escala %1.")
+        notes << (cutout.enlarged ? Text(QT_TRANSLATE_NOOP(
+                                             "forms::CutoutSheet",
+                                             "Há faces com menos de 1 cm, difíceis de recortar com "
+                                             "tesoura: amplie para a escala %1."))
                                         .arg(ScaleText(*cutout.enlarged))
-                                  : Text("Há faces com menos de 1 cm, difíceis de recortar com "
-                                         "tesoura."));
+                                  : Text(QT_TRANSLATE_NOOP(
+                                        "forms::CutoutSheet",
+                                        "Há faces com menos de 1 cm, difíceis de recortar com "
+                                        "tesoura.")));
     }
     if (cutout.sectorDegrees)
-        notes << Text("Ângulo do setor da superfície lateral: %1°.")
+        notes << Text(QT_TRANSLATE_NOOP("forms::CutoutSheet",
+                                        "Ângulo do setor da superfície lateral: %1°."))
                      .arg(QLocale().toString(*cutout.sectorDegrees, 'f', 1));
     if (cutout.gores) {
         const QString paper = AreaText(cutout.gores->paperArea, request.unitSymbol);
         const QString surface = AreaText(cutout.gores->surfaceArea, request.unitSymbol);
         notes << (request.kind == calc::SolidKind::Esfera
-                      ? Text("A superfície da esfera é curva: o papel dos %1 fusos só se aproxima "
-                             "dela. Área dos fusos: %2; área da esfera, 4π(D/2)²: %3.")
-                      : Text("A superfície da calota é curva: o papel dos %1 fusos só se aproxima "
-                             "dela. Área dos fusos: %2; área da parte curva, π·D·H: %3."))
+                      ? Text(QT_TRANSLATE_NOOP(
+                            "forms::CutoutSheet",
+                            "A superfície da esfera é curva: o papel dos %1 fusos só se aproxima "
+                            "dela. Área dos fusos: %2; área da esfera, 4π(D/2)²: %3."))
+                      : Text(QT_TRANSLATE_NOOP(
+                            "forms::CutoutSheet",
+                            "A superfície da calota é curva: o papel dos %1 fusos só se aproxima "
+                            "dela. Área dos fusos: %2; área da parte curva, π·D·H: %3.")))
                      .arg(cutout.gores->count)
                      .arg(paper, surface);
     }
@@ -79,16 +95,19 @@ QStringList Notes(const CutoutRequest& request, const calc::Cutout& cutout) {
             rows = std::max(rows, page.row);
             columns = std::max(columns, page.column);
         }
-        notes << Text(
-                     "Em %1 páginas, %2 linhas por %3 colunas: cole cada página sobre a faixa "
-                     "de %4 mm da vizinha da esquerda e da de cima, fazendo coincidir as "
-                     "cruzes.")
+        notes << Text(QT_TRANSLATE_NOOP(
+                          "forms::CutoutSheet",
+                          "Em %1 páginas, %2 linhas por %3 colunas: cole cada página sobre a faixa "
+                          "de %4 mm da vizinha da esquerda e da de cima, fazendo coincidir as "
+                          "cruzes."))
                      .arg(cutout.pages.size())
                      .arg(rows)
                      .arg(columns)
                      .arg(QLocale().toString(cutout.overlap, 'f', 0));
     }
-    notes << Text("Recorte nas linhas contínuas, dobre nas tracejadas e cole as abas cinzentas.");
+    notes << Text(QT_TRANSLATE_NOOP(
+        "forms::CutoutSheet",
+        "Recorte nas linhas contínuas, dobre nas tracejadas e cole as abas em cinza."));
     return notes;
 }
 
@@ -98,7 +117,9 @@ QString PageText(const calc::Cutout& cutout, const calc::CutoutPage& page) {
             if (other.row == row && other.column == column) return QString::number(other.number);
         return QStringLiteral("—");
     };
-    return Text("Página %1 de %2 (linha %3, coluna %4). À esquerda: %5; acima: %6.")
+    return Text(QT_TRANSLATE_NOOP(
+                    "forms::CutoutSheet",
+                    "Página %1 de %2 (linha %3, coluna %4). À esquerda: %5; acima: %6."))
         .arg(page.number)
         .arg(cutout.pages.size())
         .arg(page.row)
@@ -217,7 +238,8 @@ void PaintCutout(QPagedPaintDevice& device, const CutoutRequest& request,
     const double unitsPerMm = device.logicalDpiX() / 25.4;
     const QSizeF paper = request.paper.size(QPageSize::Millimeter);
     const QString title =
-        Text("Planificação para recortar: %1").arg(Shown(calc::Solid(request.kind).caption));
+        Text(QT_TRANSLATE_NOOP("forms::CutoutSheet", "Planificação para recortar: %1"))
+            .arg(Shown(calc::Solid(request.kind).caption));
     const QString notes = Notes(request, cutout).join(u'\n');
     const std::vector<calc::CutoutPage> pages =
         cutout.pages.empty() ? std::vector<calc::CutoutPage>{{0, 0, 1, 1, 1, 1, 1}} : cutout.pages;
@@ -265,18 +287,21 @@ QString WriteCutoutPdf(const QString& path, const CutoutRequest& request) {
     const QString shownPath = QFileInfo(path).absoluteFilePath();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return Text("Não foi possível gravar %1: %2").arg(shownPath, file.errorString());
+        return Text(QT_TRANSLATE_NOOP("forms::CutoutSheet", "Não foi possível gravar %1: %2"))
+            .arg(shownPath, file.errorString());
     {
         QPdfWriter writer(&file);
         writer.setPageSize(request.paper);
         writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
         writer.setTitle(
-            Text("Planificação para recortar: %1").arg(Shown(calc::Solid(request.kind).caption)));
+            Text(QT_TRANSLATE_NOOP("forms::CutoutSheet", "Planificação para recortar: %1"))
+                .arg(Shown(calc::Solid(request.kind).caption)));
         writer.setCreator(QCoreApplication::applicationName());
         PaintCutout(writer, request, CutoutFor(request));
     }
     if (!file.commit())
-        return Text("Não foi possível gravar %1: %2").arg(shownPath, file.errorString());
+        return Text(QT_TRANSLATE_NOOP("forms::CutoutSheet", "Não foi possível gravar %1: %2"))
+            .arg(shownPath, file.errorString());
     return {};
 }
 
