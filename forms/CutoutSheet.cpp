@@ -27,6 +27,7 @@ constexpr double kCutWidth = 0.25;   // mm
 constexpr double kFoldDash = 3;      // mm of dash, then half as much gap
 constexpr double kMarkSpacing = 40;  // mm between alignment marks along an overlap
 constexpr double kMarkSize = 3;      // mm each arm of a mark's cross
+constexpr double kTrimInset = 0.1;   // mm inside the edge of the net's room, to be seen whole
 
 // A scale as the sheet writes it: "1:20", "5:1".
 QString ScaleText(const calc::Scale& scale) {
@@ -97,9 +98,9 @@ QStringList Notes(const CutoutRequest& request, const calc::Cutout& cutout) {
         }
         notes << Text(QT_TRANSLATE_NOOP(
                           "forms::CutoutSheet",
-                          "Em %1 páginas, %2 linhas por %3 colunas: cole cada página sobre a faixa "
-                          "de %4 mm da vizinha da esquerda e da de cima, fazendo coincidir as "
-                          "cruzes."))
+                          "Em %1 páginas, %2 linhas por %3 colunas: apare cada página nas linhas "
+                          "cinza da esquerda e de cima e cole-a sobre as vizinhas, fazendo "
+                          "coincidir as cruzes da faixa de %4 mm que elas repetem."))
                      .arg(cutout.pages.size())
                      .arg(rows)
                      .arg(columns)
@@ -111,20 +112,25 @@ QStringList Notes(const CutoutRequest& request, const calc::Cutout& cutout) {
     return notes;
 }
 
+// The page's number among its neighbours, or a dash where there is none.
+QString Neighbour(const calc::Cutout& cutout, int row, int column) {
+    for (const calc::CutoutPage& other : cutout.pages)
+        if (other.row == row && other.column == column) return QString::number(other.number);
+    return QStringLiteral("—");
+}
+
 QString PageText(const calc::Cutout& cutout, const calc::CutoutPage& page) {
-    const auto neighbour = [&](int row, int column) -> QString {
-        for (const calc::CutoutPage& other : cutout.pages)
-            if (other.row == row && other.column == column) return QString::number(other.number);
-        return QStringLiteral("—");
-    };
-    return Text(QT_TRANSLATE_NOOP(
-                    "forms::CutoutSheet",
-                    "Página %1 de %2 (linha %3, coluna %4). À esquerda: %5; acima: %6."))
+    return Text(QT_TRANSLATE_NOOP("forms::CutoutSheet",
+                                  "Página %1 de %2 (linha %3, coluna %4). Vizinhas: à esquerda %5, "
+                                  "acima %6, à direita %7, abaixo %8."))
         .arg(page.number)
         .arg(cutout.pages.size())
         .arg(page.row)
         .arg(page.column)
-        .arg(neighbour(page.row, page.column - 1), neighbour(page.row - 1, page.column));
+        .arg(Neighbour(cutout, page.row, page.column - 1),
+             Neighbour(cutout, page.row - 1, page.column),
+             Neighbour(cutout, page.row, page.column + 1),
+             Neighbour(cutout, page.row + 1, page.column));
 }
 
 // Where a point of the net goes on a page, in device units.
@@ -198,9 +204,17 @@ void PaintNet(QPainter& painter, const calc::Cutout& cutout, const PageMap& map)
 }
 
 // Crosses along the strips a page shares with its neighbours, at the same places of the net
-// on both pages, so that they can be laid one on the other.
+// on both pages, so that they can be laid one on the other; and the edges along which the
+// page is trimmed to lie on its neighbours to the left and above.
 void PaintMarks(QPainter& painter, const calc::Cutout& cutout, const calc::CutoutPage& page,
                 const PageMap& map) {
+    painter.setPen(QPen(QColor(0xa0, 0xa0, 0xa0), map.Mm(0.15)));
+    if (Neighbour(cutout, page.row, page.column - 1) != u"—")
+        painter.drawLine(map({page.left + kTrimInset, page.bottom}),
+                         map({page.left + kTrimInset, page.top}));
+    if (Neighbour(cutout, page.row - 1, page.column) != u"—")
+        painter.drawLine(map({page.left, page.top - kTrimInset}),
+                         map({page.right, page.top - kTrimInset}));
     painter.setPen(QPen(Qt::black, map.Mm(0.15)));
     const auto cross = [&](double x, double y) {
         painter.drawLine(map({x - kMarkSize, y}), map({x + kMarkSize, y}));

@@ -255,14 +255,6 @@
         <translation>The cap&apos;s surface is curved: the paper of the %1 gores only approximates it. Area of the gores: %2; area of the curved part, π·D·H: %3.</translation>
     </message>
     <message>
-        <source>Em %1 páginas, %2 linhas por %3 colunas: cole cada página sobre a faixa de %4 mm da vizinha da esquerda e da de cima, fazendo coincidir as cruzes.</source>
-        <translation>On %1 pages, %2 rows by %3 columns: glue each page onto the %4 mm strip of its neighbors to the left and above, matching the crosses.</translation>
-    </message>
-    <message>
-        <source>Página %1 de %2 (linha %3, coluna %4). À esquerda: %5; acima: %6.</source>
-        <translation>Page %1 of %2 (row %3, column %4). To the left: %5; above: %6.</translation>
-    </message>
-    <message>
         <source>Planificação para recortar: %1</source>
         <translation>Net to cut out: %1</translation>
     </message>
@@ -273,6 +265,14 @@
     <message>
         <source>Recorte nas linhas contínuas, dobre nas tracejadas e cole as abas em cinza.</source>
         <translation>Cut along the solid lines, fold along the dashed ones and glue the shaded tabs.</translation>
+    </message>
+    <message>
+        <source>Em %1 páginas, %2 linhas por %3 colunas: apare cada página nas linhas cinza da esquerda e de cima e cole-a sobre as vizinhas, fazendo coincidir as cruzes da faixa de %4 mm que elas repetem.</source>
+        <translation>On %1 pages, %2 rows by %3 columns: trim each page along the gray lines on the left and at the top and glue it onto its neighbors, matching the crosses on the %4 mm strip they share.</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2 (linha %3, coluna %4). Vizinhas: à esquerda %5, acima %6, à direita %7, abaixo %8.</source>
+        <translation>Page %1 of %2 (row %3, column %4). Neighbors: left %5, above %6, right %7, below %8.</translation>
     </message>
 </context>
 <context>

@@ -255,14 +255,6 @@
         <translation>La superficie del casquete es curva: el papel de los %1 husos solo se aproxima a ella. Área de los husos: %2; área de la parte curva, π·D·H: %3.</translation>
     </message>
     <message>
-        <source>Em %1 páginas, %2 linhas por %3 colunas: cole cada página sobre a faixa de %4 mm da vizinha da esquerda e da de cima, fazendo coincidir as cruzes.</source>
-        <translation>En %1 páginas, %2 filas por %3 columnas: pegue cada página sobre la franja de %4 mm de la vecina de la izquierda y de la de arriba, haciendo coincidir las cruces.</translation>
-    </message>
-    <message>
-        <source>Página %1 de %2 (linha %3, coluna %4). À esquerda: %5; acima: %6.</source>
-        <translation>Página %1 de %2 (fila %3, columna %4). A la izquierda: %5; arriba: %6.</translation>
-    </message>
-    <message>
         <source>Planificação para recortar: %1</source>
         <translation>Desarrollo para recortar: %1</translation>
     </message>
@@ -273,6 +265,14 @@
     <message>
         <source>Recorte nas linhas contínuas, dobre nas tracejadas e cole as abas em cinza.</source>
         <translation>Recorte por las líneas continuas, doble por las discontinuas y pegue las pestañas grises.</translation>
+    </message>
+    <message>
+        <source>Em %1 páginas, %2 linhas por %3 colunas: apare cada página nas linhas cinza da esquerda e de cima e cole-a sobre as vizinhas, fazendo coincidir as cruzes da faixa de %4 mm que elas repetem.</source>
+        <translation>En %1 páginas, %2 filas por %3 columnas: recorte cada página por las líneas grises de la izquierda y de arriba y péguela sobre sus vecinas, haciendo coincidir las cruces de la franja de %4 mm que ambas repiten.</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2 (linha %3, coluna %4). Vizinhas: à esquerda %5, acima %6, à direita %7, abaixo %8.</source>
+        <translation>Página %1 de %2 (fila %3, columna %4). Vecinas: a la izquierda %5, arriba %6, a la derecha %7, abajo %8.</translation>
     </message>
 </context>
 <context>
