@@ -18,6 +18,9 @@ constexpr double kGoreGap = 4;        // mm between a gore's tab and the next go
 constexpr double kPieceGap = 4;       // mm between pieces laid out apart
 constexpr double kCurveError = 0.02;  // mm a curve's chords may stray from it
 constexpr double kTolerance = 1e-6;   // mm: points closer are the same
+// More chords than any circle on the most pages needs: a bound on the work for any size.
+constexpr int kMostCurveSteps = 4096;
+constexpr int kMostRingTabs = 72;
 
 Point2 operator+(Point2 a, Point2 b) {
     return {a.x + b.x, a.y + b.y};
@@ -164,7 +167,7 @@ int StepsFor(double angle, double radius) {
     // A multiple of four: a circle then has a point at its top, bottom and sides, where it
     // touches its lateral face.
     const int steps = static_cast<int>(std::ceil(std::abs(angle) / step));
-    return std::max(8, (steps + 3) / 4 * 4);
+    return std::clamp((steps + 3) / 4 * 4, 8, kMostCurveSteps);
 }
 
 Polygon2 Circle(Point2 centre, double radius, int sides) {
@@ -675,8 +678,9 @@ void PlaceTabs(Cutout& cutout, std::vector<std::vector<bool>>& foldEdges) {
             const int n = static_cast<int>(circle.size());
             const double radius = Length(circle[0] - Mean(circle));
             const double height = std::clamp(0.25 * radius, 1.0, kRingTabHeight);
+            // About 12 mm each; a large circle takes longer ones rather than thousands.
             const int count = std::clamp(static_cast<int>(std::round(2 * kPiD * radius / 12)), 6,
-                                         std::max(6, n / 3));
+                                         std::clamp(n / 3, 6, kMostRingTabs));
             for (int t = 0; t < count; ++t) {
                 // Each tab leaves a notch of one chord before the next.
                 const int first = t * n / count, last = (t + 1) * n / count - 1;
@@ -877,7 +881,15 @@ Cutout BuildCutout(SolidKind kind, Dimensions in, std::optional<double> millimet
         turned =
             extent.At(trueSize, false) > paper.width || extent.At(trueSize, true) > paper.height;
         const bool fits = trueSize <= most;
-        if (!fits && options.overflow == Overflow::Tile) {
+        // Pages, each but the first adding its width less the overlap, without the tabs.
+        const auto pagesAcross = [&](double room, double extentAt) {
+            return std::max(1.0, std::ceil((extentAt - kCutoutOverlap) / (room - kCutoutOverlap)));
+        };
+        const double pages = pagesAcross(paper.width, extent.At(trueSize, false)) *
+                             pagesAcross(paper.height, extent.At(trueSize, true));
+        cutout.tooManyPages =
+            !fits && options.overflow == Overflow::Tile && !(pages <= kMostCutoutPages);
+        if (!fits && options.overflow == Overflow::Tile && !cutout.tooManyPages) {
             cutout.tiled = true;
             turned = false;
         } else if (!fits) {
@@ -922,7 +934,9 @@ Cutout BuildCutout(SolidKind kind, Dimensions in, std::optional<double> millimet
     for (CutFace& face : cutout.faces) face.label = LabelPoint(face.outline);
 
     // Joins, tabs and lines.
-    const double tolerance = std::max(kTolerance, 1e-9 * factor);
+    Box laid;
+    for (const CutFace& face : cutout.faces) laid.Add(face.outline);
+    const double tolerance = std::max(kTolerance, 1e-9 * std::max(laid.Width(), laid.Height()));
     std::vector<Fold> shared;
     if (layout.sphere) {
         const int steps = gores.sideSteps;

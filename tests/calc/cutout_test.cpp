@@ -51,11 +51,13 @@ std::vector<NetCase> Cases() {
         {"Roof", SolidKind::PiT, {4, 5, 2.5L}, kCm},
         {"Cylinder", SolidKind::Cilindro, {4, 5}, kCm},
         {"CylinderWide", SolidKind::Cilindro, {8, 1}, std::nullopt},
+        {"CylinderSpeck", SolidKind::Cilindro, {1e-9L, 1e-9L}, kCm},
         {"Cone", SolidKind::Cone, {6, 4}, kCm},
         {"ConeFlat", SolidKind::Cone, {6, 0.5L}, kCm},
         {"ConeTall", SolidKind::Cone, {2, 12}, kCm},
         {"Frustum", SolidKind::TCone, {6, 3, 4}, kCm},
         {"FrustumStraight", SolidKind::TCone, {4, 4, 3}, kCm},
+        {"FrustumSpeck", SolidKind::TCone, {3e-9L, 2e-9L, 1e-9L}, std::nullopt},
         {"FrustumTiled", SolidKind::TCone, {60, 30, 40}, kCm, Overflow::Tile},
         {"Sphere8", SolidKind::Esfera, {8}, kCm},
         {"Sphere12", SolidKind::Esfera, {5}, std::nullopt, Overflow::Reduce, 12},
@@ -312,6 +314,12 @@ TEST(CutoutScale, TilesTrueSizeWhenAskedAndReducesPastTheMostPages) {
     EXPECT_TRUE(reduced.tooManyPages);
     EXPECT_FALSE(reduced.tiled);
     EXPECT_EQ(reduced.scale->solid, 20000);
+    // So would a kilometre's cylinder, whose circles' many tabs are not to be built for them.
+    const Extended cylinder[] = {1e5L, 1e5L};
+    const Cutout cylinderNet =
+        BuildCutout(SolidKind::Cilindro, cylinder, kCm, kA4, {Overflow::Tile});
+    EXPECT_TRUE(cylinderNet.tooManyPages);
+    EXPECT_EQ(cylinderNet.pages.size(), 1u);
 }
 
 double WidthAt(const Polygon2& polygon, double y) {
