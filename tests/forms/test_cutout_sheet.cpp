@@ -135,12 +135,16 @@ private slots:
 
     void cubeSquaresAreTheSide_data() {
         QTest::addColumn<double>("side");
-        QTest::newRow("3 cm") << 3.0;
-        QTest::newRow("5 cm") << 5.0;
+        QTest::addColumn<QPageSize>("paper");
+        QTest::newRow("3 cm, A4") << 3.0 << QPageSize(QPageSize::A4);
+        QTest::newRow("5 cm, A4") << 5.0 << QPageSize(QPageSize::A4);
+        QTest::newRow("5 cm, Letter") << 5.0 << QPageSize(QPageSize::Letter);
     }
     void cubeSquaresAreTheSide() {
         QFETCH(double, side);
-        const auto request = Request(calc::SolidKind::Cubo, {side});
+        QFETCH(QPageSize, paper);
+        auto request = Request(calc::SolidKind::Cubo, {side});
+        request.paper = paper;
         const Rendered page = Render(Write(QStringLiteral("cube"), request));
         const calc::Cutout cutout = forms::CutoutFor(request);
         QCOMPARE(cutout.faces.size(), 6u);
