@@ -1,6 +1,6 @@
 // Writes the net to cut out of one solid as a PDF, as the program will:
 //   solidos-cutout <file.pdf> <solid> <dimension>... [--unit mm|cm|dm|m|in|ft] [--tile]
-//                  [--gores 8|12] [--letter] [--enlarge]
+//                  [--gores 8|12] [--letter] [--enlarge] [--lang pt_BR|es|en|en_GB]
 // <solid> is the page's suffix (Cone, Cubo, Esfera, ...); the dimensions in field order.
 #include <QGuiApplication>
 #include <QStringList>
@@ -8,9 +8,14 @@
 #include <map>
 
 #include "CutoutSheet.h"
+#include "Translations.h"
 
 int main(int argc, char* argv[]) {
     QGuiApplication application(argc, argv);
+    QString mistake;
+    const std::optional<app::Language> language =
+        app::LanguageAskedFor(QCoreApplication::arguments(), &mistake);
+    app::InstallTranslations(application, language.value_or(app::Language::Portuguese));
     QStringList arguments = QCoreApplication::arguments().mid(1);
     const auto usage = [&] {
         qCritical(
@@ -19,7 +24,7 @@ int main(int argc, char* argv[]) {
             argv[0]);
         return 2;
     };
-    if (arguments.size() < 3) return usage();
+    if (!mistake.isEmpty() || arguments.size() < 3) return usage();
     const QString path = arguments.takeFirst();
     const QString suffix = arguments.takeFirst();
     const calc::SolidInfo* solid = nullptr;
@@ -41,6 +46,8 @@ int main(int argc, char* argv[]) {
             request.options.gores = arguments.takeFirst().toInt();
         } else if (argument == u"--letter") {
             request.paper = QPageSize(QPageSize::Letter);
+        } else if (argument == u"--lang" && !arguments.isEmpty()) {
+            arguments.removeFirst();  // installed above
         } else if (argument == u"--enlarge") {
             request.options.enlargeSmall = true;
         } else {
