@@ -795,17 +795,43 @@ std::vector<CutoutPage> Tile(const Box& net, PaperArea paper, double overlap,
     if (!(columns * rows <= kMostCutoutPages)) return {};
     const double left = net.left - (columns * stepX + overlap - net.Width()) / 2;
     const double top = net.top + (rows * stepY + overlap - net.Height()) / 2;
+    const int width = static_cast<int>(columns), height = static_cast<int>(rows);
+    const auto pageAt = [&](int row, int column) {
+        return Box{left + column * stepX, top - row * stepY - paper.height,
+                   left + column * stepX + paper.width, top - row * stepY};
+    };
+    const auto shows = [&](const Box& part) {
+        return std::any_of(polygons.begin(), polygons.end(),
+                           [&](const auto* p) { return MeetsRectangle(*p, part); });
+    };
+    std::vector<bool> kept(std::size_t(width * height));
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column)
+            kept[std::size_t(row * width + column)] = shows(pageAt(row, column));
+    // A page whose part of the net all lies on the strips it shares with pages kept beside it
+    // adds nothing to tape.
+    const auto isKept = [&](int row, int column) {
+        return row >= 0 && row < height && column >= 0 && column < width &&
+               kept[std::size_t(row * width + column)];
+    };
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column) {
+            if (!isKept(row, column)) continue;
+            Box own = pageAt(row, column);
+            if (isKept(row, column - 1)) own.left += overlap;
+            if (isKept(row, column + 1)) own.right -= overlap;
+            if (isKept(row - 1, column)) own.top -= overlap;
+            if (isKept(row + 1, column)) own.bottom += overlap;
+            if (!shows(own)) kept[std::size_t(row * width + column)] = false;
+        }
     std::vector<CutoutPage> pages;
-    for (int row = 0; row < static_cast<int>(rows); ++row)
-        for (int column = 0; column < static_cast<int>(columns); ++column) {
-            const Box page{left + column * stepX, top - row * stepY - paper.height,
-                           left + column * stepX + paper.width, top - row * stepY};
-            const bool used = std::any_of(polygons.begin(), polygons.end(),
-                                          [&](const auto* p) { return MeetsRectangle(*p, page); });
-            if (used)
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column)
+            if (isKept(row, column)) {
+                const Box page = pageAt(row, column);
                 pages.push_back({page.left, page.bottom, page.right, page.top, row + 1, column + 1,
                                  static_cast<int>(pages.size()) + 1});
-        }
+            }
     return pages;
 }
 
