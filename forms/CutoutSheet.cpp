@@ -183,18 +183,35 @@ void PaintNet(QPainter& painter, const calc::Cutout& cutout, const PageMap& map)
     for (const calc::Polyline2& line : cutout.folds)
         if (map.Shows(line)) painter.drawPolyline(map(line));
 
-    // The faces' names lightly, so as not to be taken for lines to cut.
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8);
-    painter.setFont(font);
+    // The faces' names lightly, so as not to be taken for lines to cut; smaller in a narrow
+    // face, and left out of one too narrow for them.
     painter.setPen(QColor(0x99, 0x99, 0x99));
     const QSizeF box(map.Mm(60), map.Mm(10));
     for (const calc::CutFace& face : cutout.faces) {
         if (!map.Shows({face.label})) continue;
         const QPointF at = map(face.label);
-        painter.drawText(QRectF(at - QPointF(box.width() / 2, box.height() / 2), box),
-                         Qt::AlignCenter, Shown(face.name));
+        const QPolygonF outline = map(face.outline);
+        const QString name = Shown(face.name);
+        for (const double points : {8.0, 6.0}) {
+            QFont font(QStringLiteral("Arial"));
+            font.setPointSizeF(points);
+            painter.setFont(font);
+            QRectF bounds = painter.boundingRect(QRectF(), Qt::AlignCenter, name);
+            bounds.moveCenter(at);
+            const QPointF corners[] = {bounds.topLeft(), bounds.topRight(), bounds.bottomLeft(),
+                                       bounds.bottomRight()};
+            const bool fits = std::all_of(std::begin(corners), std::end(corners), [&](QPointF c) {
+                return outline.containsPoint(c, Qt::OddEvenFill);
+            });
+            if (!fits) continue;
+            painter.drawText(QRectF(at - QPointF(box.width() / 2, box.height() / 2), box),
+                             Qt::AlignCenter, name);
+            break;
+        }
     }
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8);
+    painter.setFont(font);
     if (cutout.sectorDegrees && cutout.sectorMark && map.Shows({*cutout.sectorMark})) {
         painter.setPen(QColor(0x70, 0x70, 0x70));
         const QPointF at = map(*cutout.sectorMark);
