@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>A calota não tem planificação: sua área é a da parte curva, a de um círculo de raio √(D·H), mais a da base.</source>
-        <translation>A cap has no net: its area is the curved part's, that of a circle of radius √(D·H), plus the base's.</translation>
+        <translation>A cap has no net: its area is the curved part&apos;s, that of a circle of radius √(D·H), plus the base&apos;s.</translation>
     </message>
     <message>
         <source>O toro não tem planificação: seu tubo, de comprimento π·D e diâmetro d, desenrolado é um retângulo π·D × π·d.</source>
@@ -202,6 +202,77 @@
     <message>
         <source>Atenção !!!! <byte value="xd"/>Nenhum valor da Dimensão %1 dá esse resultado</source>
         <translation>Attention! <byte value="xd"/>No value of Dimension %1 gives this result</translation>
+    </message>
+    <message>
+        <source>O toro não se recorta em papel: sua superfície curva-se para fora no lado de fora e para dentro no lado do furo, e o papel só se dobra numa direção de cada vez, sem esticar nem encolher.</source>
+        <translation>A torus cannot be cut out of paper: its surface curves outwards on the outside and inwards round the hole, and paper bends only one way at a time, without stretching or shrinking.</translation>
+    </message>
+    <message>
+        <source>Estas dimensões não formam um sólido que se possa recortar.</source>
+        <translation>These dimensions do not make a solid that can be cut out.</translation>
+    </message>
+    <message>
+        <source>Fuso</source>
+        <translation>Gore</translation>
+    </message>
+</context>
+<context>
+    <name>forms::CutoutSheet</name>
+    <message>
+        <source>Sem escala: a planificação ocupa a página.</source>
+        <translation>Not to scale: the net fills the page.</translation>
+    </message>
+    <message>
+        <source>Escala 1:1 (tamanho real). Imprima a 100 %, sem ajustar à página.</source>
+        <translation>Scale 1:1 (true size). Print at 100%, without fitting to the page.</translation>
+    </message>
+    <message>
+        <source>Escala %1. Imprima a 100 %, sem ajustar à página.</source>
+        <translation>Scale %1. Print at 100%, without fitting to the page.</translation>
+    </message>
+    <message>
+        <source>Em tamanho real, seriam páginas demais: a planificação foi reduzida.</source>
+        <translation>At true size it would take too many pages: the net has been reduced.</translation>
+    </message>
+    <message>
+        <source>Há faces com menos de 1 cm, difíceis de recortar com tesoura: amplie para a escala %1.</source>
+        <translation>Some faces are under 1 cm, hard to cut out with scissors: enlarge to scale %1.</translation>
+    </message>
+    <message>
+        <source>Há faces com menos de 1 cm, difíceis de recortar com tesoura.</source>
+        <translation>Some faces are under 1 cm, hard to cut out with scissors.</translation>
+    </message>
+    <message>
+        <source>Ângulo do setor da superfície lateral: %1°.</source>
+        <translation>Sector angle of the lateral surface: %1°.</translation>
+    </message>
+    <message>
+        <source>A superfície da esfera é curva: o papel dos %1 fusos só se aproxima dela. Área dos fusos: %2; área da esfera, 4π(D/2)²: %3.</source>
+        <translation>The sphere&apos;s surface is curved: the paper of the %1 gores only approximates it. Area of the gores: %2; area of the sphere, 4π(D/2)²: %3.</translation>
+    </message>
+    <message>
+        <source>A superfície da calota é curva: o papel dos %1 fusos só se aproxima dela. Área dos fusos: %2; área da parte curva, π·D·H: %3.</source>
+        <translation>The cap&apos;s surface is curved: the paper of the %1 gores only approximates it. Area of the gores: %2; area of the curved part, π·D·H: %3.</translation>
+    </message>
+    <message>
+        <source>Planificação para recortar: %1</source>
+        <translation>Net to cut out: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar %1: %2</source>
+        <translation>Could not write %1: %2</translation>
+    </message>
+    <message>
+        <source>Recorte nas linhas contínuas, dobre nas tracejadas e cole as abas em cinza.</source>
+        <translation>Cut along the solid lines, fold along the dashed ones and glue the shaded tabs.</translation>
+    </message>
+    <message>
+        <source>Em %1 páginas, %2 linhas por %3 colunas: apare cada página nas linhas cinza da esquerda e de cima e cole-a sobre as vizinhas, fazendo coincidir as cruzes da faixa de %4 mm que elas repetem.</source>
+        <translation>On %1 pages, %2 rows by %3 columns: trim each page along the gray lines on the left and at the top and glue it onto its neighbors, matching the crosses on the %4 mm strip they share.</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2 (linha %3, coluna %4). Vizinhas: à esquerda %5, acima %6, à direita %7, abaixo %8.</source>
+        <translation>Page %1 of %2 (row %3, column %4). Neighbors: left %5, above %6, right %7, below %8.</translation>
     </message>
 </context>
 <context>
@@ -341,7 +412,7 @@
     </message>
     <message>
         <source>%1 nas proporções do desenho, visto %2.</source>
-        <translation>%1 in the drawing's proportions, seen %2.</translation>
+        <translation>%1 in the drawing&apos;s proportions, seen %2.</translation>
     </message>
     <message>
         <source>%1 de %2, visto %3.</source>

@@ -203,6 +203,77 @@
         <source>Atenção !!!! <byte value="xd"/>Nenhum valor da Dimensão %1 dá esse resultado</source>
         <translation>¡Atención! <byte value="xd"/>Ningún valor de la Dimensión %1 da este resultado</translation>
     </message>
+    <message>
+        <source>O toro não se recorta em papel: sua superfície curva-se para fora no lado de fora e para dentro no lado do furo, e o papel só se dobra numa direção de cada vez, sem esticar nem encolher.</source>
+        <translation>El toro no se puede recortar en papel: su superficie se curva hacia fuera en el lado exterior y hacia dentro en el lado del agujero, y el papel solo se dobla en una dirección cada vez, sin estirarse ni encogerse.</translation>
+    </message>
+    <message>
+        <source>Estas dimensões não formam um sólido que se possa recortar.</source>
+        <translation>Estas dimensiones no forman un sólido que se pueda recortar.</translation>
+    </message>
+    <message>
+        <source>Fuso</source>
+        <translation>Huso</translation>
+    </message>
+</context>
+<context>
+    <name>forms::CutoutSheet</name>
+    <message>
+        <source>Sem escala: a planificação ocupa a página.</source>
+        <translation>Sin escala: el desarrollo ocupa la página.</translation>
+    </message>
+    <message>
+        <source>Escala 1:1 (tamanho real). Imprima a 100 %, sem ajustar à página.</source>
+        <translation>Escala 1:1 (tamaño real). Imprima al 100 %, sin ajustar a la página.</translation>
+    </message>
+    <message>
+        <source>Escala %1. Imprima a 100 %, sem ajustar à página.</source>
+        <translation>Escala %1. Imprima al 100 %, sin ajustar a la página.</translation>
+    </message>
+    <message>
+        <source>Em tamanho real, seriam páginas demais: a planificação foi reduzida.</source>
+        <translation>A tamaño real serían demasiadas páginas: el desarrollo se ha reducido.</translation>
+    </message>
+    <message>
+        <source>Há faces com menos de 1 cm, difíceis de recortar com tesoura: amplie para a escala %1.</source>
+        <translation>Hay caras de menos de 1 cm, difíciles de recortar con tijeras: amplíe a la escala %1.</translation>
+    </message>
+    <message>
+        <source>Há faces com menos de 1 cm, difíceis de recortar com tesoura.</source>
+        <translation>Hay caras de menos de 1 cm, difíciles de recortar con tijeras.</translation>
+    </message>
+    <message>
+        <source>Ângulo do setor da superfície lateral: %1°.</source>
+        <translation>Ángulo del sector de la superficie lateral: %1°.</translation>
+    </message>
+    <message>
+        <source>A superfície da esfera é curva: o papel dos %1 fusos só se aproxima dela. Área dos fusos: %2; área da esfera, 4π(D/2)²: %3.</source>
+        <translation>La superficie de la esfera es curva: el papel de los %1 husos solo se aproxima a ella. Área de los husos: %2; área de la esfera, 4π(D/2)²: %3.</translation>
+    </message>
+    <message>
+        <source>A superfície da calota é curva: o papel dos %1 fusos só se aproxima dela. Área dos fusos: %2; área da parte curva, π·D·H: %3.</source>
+        <translation>La superficie del casquete es curva: el papel de los %1 husos solo se aproxima a ella. Área de los husos: %2; área de la parte curva, π·D·H: %3.</translation>
+    </message>
+    <message>
+        <source>Planificação para recortar: %1</source>
+        <translation>Desarrollo para recortar: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar %1: %2</source>
+        <translation>No se pudo guardar %1: %2</translation>
+    </message>
+    <message>
+        <source>Recorte nas linhas contínuas, dobre nas tracejadas e cole as abas em cinza.</source>
+        <translation>Recorte por las líneas continuas, doble por las discontinuas y pegue las pestañas grises.</translation>
+    </message>
+    <message>
+        <source>Em %1 páginas, %2 linhas por %3 colunas: apare cada página nas linhas cinza da esquerda e de cima e cole-a sobre as vizinhas, fazendo coincidir as cruzes da faixa de %4 mm que elas repetem.</source>
+        <translation>En %1 páginas, %2 filas por %3 columnas: recorte cada página por las líneas grises de la izquierda y de arriba y péguela sobre sus vecinas, haciendo coincidir las cruces de la franja de %4 mm que ambas repiten.</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2 (linha %3, coluna %4). Vizinhas: à esquerda %5, acima %6, à direita %7, abaixo %8.</source>
+        <translation>Página %1 de %2 (fila %3, columna %4). Vecinas: a la izquierda %5, arriba %6, a la derecha %7, abajo %8.</translation>
+    </message>
 </context>
 <context>
     <name>forms::Dialogs</name>
