@@ -419,12 +419,12 @@ private slots:
             TFormVolume window(services);
             const SolidPage& page = window.page(calc::SolidKind(solid));
             if (!results.isEmpty()) {
-                page.finder->setChecked(true);
-                page.volume->setText(results[0]);
-                page.surface->setText(results[1]);
+                page.finder()->setChecked(true);
+                page.volume()->setText(results[0]);
+                page.surface()->setText(results[1]);
             }
-            for (qsizetype i = 0; i < inputs.size(); ++i) page.inputs[i]->setText(inputs[i]);
-            page.calcular->click();
+            for (qsizetype i = 0; i < inputs.size(); ++i) page.inputs()[i]->setText(inputs[i]);
+            page.calcular()->click();
         }));
     }
 
