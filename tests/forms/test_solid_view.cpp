@@ -1,8 +1,6 @@
 // The views under each page's drawing: the drawing as it was, the solid in 3D and its net,
 // chosen with real keys, in the language and at the screen setting the environment gives.
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPainterPath>
 #include <QPushButton>
@@ -97,15 +95,6 @@ private:
             texts << QString::number(double(solid.geometry.drawn[i]));
         return texts;
     }
-    void save(const QImage& image, const QString& name) {
-        const QString folder = qEnvironmentVariable("SOLIDOS_PICTURES");
-        if (folder.isEmpty()) return;
-        // As docs/images holds them: the Portuguese at the top, the others in a folder each.
-        const QString path =
-            folder + u'/' + (language == u"pt_BR" ? QString() : language + u'/') + name + ".png";
-        QDir().mkpath(QFileInfo(path).path());
-        QVERIFY(image.save(path));
-    }
 
 private slots:
     void initTestCase() {
@@ -178,8 +167,7 @@ private slots:
     }
 
     // Every solid in 3D and as a net, light and dark: something drawn, no text cut off or over
-    // another, and a description that names it. The pictures go to the folder SOLIDOS_PICTURES
-    // names, if any (docs/images): each view in Portuguese, and the cone's page in each language.
+    // another, and a description that names it.
     void viewsDrawEverySolid_data() {
         QTest::addColumn<bool>("dark");
         QTest::addColumn<int>("index");
@@ -216,12 +204,6 @@ private slots:
                 // Every letter placed, beside its line.
                 QVERIFY(view->textAreas().size() >= solid.letters.size());
             }
-            const QString shown = index == 1 ? QStringLiteral("3d") : QStringLiteral("net");
-            const QString theme = dark ? QStringLiteral("-dark") : QString();
-            if (!dark && language == u"pt_BR")
-                save(picture, QStringLiteral("views/%1-%2").arg(name, shown));
-            if (solid.kind == SolidKind::Cone)
-                save(window->grab().toImage(), QStringLiteral("solids-%1%2").arg(shown, theme));
             page(solid.kind).viewChoices().front()->click();
         }
     }
