@@ -66,12 +66,6 @@ ViewChoice::ViewChoice(const QString& suffix, QWidget* parent) : QWidget(parent)
     });
 }
 
-ViewChoice::View ViewChoice::chosen() const {
-    for (std::size_t i = 0; i < buttons_.size(); ++i)
-        if (buttons_[i]->isChecked()) return View(i);
-    return Drawing;
-}
-
 void ViewChoice::choose(View view) {
     buttons_[std::size_t(view)]->setChecked(true);
 }

@@ -17,7 +17,6 @@ public:
     // `suffix` ends the buttons' names: "Vista3DCone".
     ViewChoice(const QString& suffix, QWidget* parent);
 
-    View chosen() const;
     void choose(View view);
     const std::vector<QRadioButton*>& buttons() const { return buttons_; }
 
