@@ -55,9 +55,9 @@ private slots:
         QApplication::processEvents();
         std::size_t next = 0;
         QBENCHMARK {
-            next = (next + 1) % page.viewChoices.size();
-            page.viewChoices[next]->click();
-            QWidget* shown = next == 0 ? page.drawing : static_cast<QWidget*>(page.view);
+            next = (next + 1) % page.viewChoices().size();
+            page.viewChoices()[next]->click();
+            QWidget* shown = next == 0 ? page.drawing() : static_cast<QWidget*>(page.view());
             shown->repaint();
         }
     }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <numbers>
+#include <optional>
 
 #include "Texts.h"
 #include "Widgets.h"
@@ -130,6 +131,31 @@ QString ShapeName(calc::FaceShape shape) {
     return {};
 }
 
+// The middle of a polygon's area; of its corners where it has none.
+QPointF Centroid(const QPolygonF& polygon) {
+    double twiceArea = 0;
+    QPointF sum(0, 0);
+    for (qsizetype i = 0; i < polygon.size(); ++i) {
+        const QPointF a = polygon[i];
+        const QPointF b = polygon[(i + 1) % polygon.size()];
+        const double cross = a.x() * b.y() - b.x() * a.y();
+        twiceArea += cross;
+        sum += (a + b) * cross;
+    }
+    if (std::abs(twiceArea) < 1e-9) {
+        QPointF corners(0, 0);
+        for (const QPointF& p : polygon) corners += p;
+        return polygon.isEmpty() ? corners : corners / double(polygon.size());
+    }
+    return sum / (3 * twiceArea);
+}
+
+// The point of a rectangle's edge nearest to a point outside it.
+QPointF NearestOnRect(const QRectF& rect, const QPointF& point) {
+    return {std::clamp(point.x(), rect.left(), rect.right()),
+            std::clamp(point.y(), rect.top(), rect.bottom())};
+}
+
 // The side it is seen from, in words.
 QString Side(double turn, double tilt) {
     const double around = std::fmod(std::fmod(turn, 360) + 360 + 45, 360);
@@ -173,6 +199,10 @@ void SolidView::resetTurn() {
     tilt_ = kFirstTilt;
     describe();
     update();
+}
+
+QString SolidView::seenFrom() const {
+    return tr("Visto %1.").arg(Side(turn_, tilt_));
 }
 
 void SolidView::turnBy(double turn, double tilt) {
@@ -263,6 +293,9 @@ void SolidView::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), palette().color(QPalette::Base));
     textAreas_.clear();
+    markLines_.clear();
+    netLabels_.clear();
+    netPieces_.clear();
     QRectF area = QRectF(rect()).adjusted(kMargin, kMargin, -kMargin, -kMargin);
     if (shown_.capped) {
         const QString note = tr("Fora de escala");
@@ -285,22 +318,39 @@ void SolidView::paintEvent(QPaintEvent*) {
 
 void SolidView::paintSpace(QPainter& painter, QRectF area) {
     const Turn turned(turn_, tilt_);
-    // Centred on the middle of its box and sized by its farthest point, so that turning it
-    // neither moves nor resizes it.
+    // Centred on the middle of its box and sized by its farthest point, the dimension lines'
+    // ends counted, so that turning it neither moves nor resizes it.
+    std::vector<Vec> drawn;
+    for (const calc::Point3& p : outline_.vertices) drawn.push_back({p.x, p.y, p.z});
+    for (const calc::Outline::Mark& m : outline_.marks) {
+        drawn.push_back({m.from.x, m.from.y, m.from.z});
+        drawn.push_back({m.to.x, m.to.y, m.to.z});
+    }
     Vec low{HUGE_VAL, HUGE_VAL, HUGE_VAL}, high{-HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
-    for (const calc::Point3& p : outline_.vertices) {
+    for (const Vec& p : drawn) {
         low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
         high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
     }
     const Vec centre{(low.x + high.x) / 2, (low.y + high.y) / 2, (low.z + high.z) / 2};
     double reach = 0;
-    for (const calc::Point3& p : outline_.vertices) {
-        const Vec d = Vec{p.x, p.y, p.z} - centre;
-        reach = std::max(reach, std::sqrt(Dot(d, d)));
-    }
+    for (const Vec& p : drawn) reach = std::max(reach, std::sqrt(Dot(p - centre, p - centre)));
     if (reach <= 0) return;
-    // Room for the letters at the rim.
-    const double scale = (std::min(area.width(), area.height()) / 2 - kTextPixels) / reach;
+    // A letter stands beside the middle of its line, which lies within the reach, its box's
+    // centre 0.6 of its height away: room for that at each side, and for the lines' pens.
+    QFont letters = font();
+    letters.setBold(true);
+    letters.setPixelSize(kTextPixels + 2);
+    painter.setFont(letters);
+    QSizeF letterBox;
+    for (const char letter : solid_.letters)
+        letterBox = letterBox.expandedTo(
+            painter.boundingRect(QRectF(), Qt::AlignCenter, QString(QLatin1Char(letter))).size());
+    const double pens = 1.5;
+    const double lift = letterBox.height() * 0.6;
+    const double scale = std::min(area.width() / 2 - lift - letterBox.width() / 2 - pens,
+                                  area.height() / 2 - lift - letterBox.height() / 2 - pens) /
+                         reach;
+    if (scale <= 0) return;
     const QPointF middle = area.center();
     std::vector<Vec> view;
     std::vector<QPointF> screen;
@@ -371,10 +421,6 @@ void SolidView::paintSpace(QPainter& painter, QRectF area) {
 
     // The dimension lines and their letters, over the solid.
     const QColor mark = MarkColour(palette());
-    QFont letters = font();
-    letters.setBold(true);
-    letters.setPixelSize(kTextPixels + 2);
-    painter.setFont(letters);
     for (const calc::Outline::Mark& m : outline_.marks) {
         const Vec from = turned(Vec{m.from.x, m.from.y, m.from.z} - centre);
         const Vec to = turned(Vec{m.to.x, m.to.y, m.to.z} - centre);
@@ -382,16 +428,23 @@ void SolidView::paintSpace(QPainter& painter, QRectF area) {
         const QPointF b(middle.x() + scale * to.x, middle.y() - scale * to.z);
         painter.setPen(QPen(mark, 1.2));
         painter.drawLine(a, b);
-        // The letter beside the middle of its line, away from the line.
+        markLines_.emplace_back(a, b);
+        // The letter beside its line, away from it: at the middle, or nearer an end where
+        // another letter stands there. Beside any point of the line it stays in the room the
+        // scale left.
         const QPointF along = b - a;
         const double length = std::hypot(along.x(), along.y());
         QPointF away =
             length > 1 ? QPointF(-along.y() / length, along.x() / length) : QPointF(1, 0);
-        const QPointF half = (a + b) / 2;
-        if (QPointF::dotProduct(away, half - middle) < 0) away = -away;
+        if (QPointF::dotProduct(away, (a + b) / 2 - middle) < 0) away = -away;
         const QString letter(QLatin1Char(m.letter));
         QRectF box = painter.boundingRect(QRectF(), Qt::AlignCenter, letter);
-        box.moveCenter(half + away * (box.height() * 0.6));
+        for (const double share : {0.5, 0.35, 0.65, 0.2, 0.8}) {
+            box.moveCenter(a + along * share + away * lift);
+            if (std::none_of(textAreas_.begin(), textAreas_.end(),
+                             [&](const QRectF& other) { return other.intersects(box); }))
+                break;
+        }
         painter.drawText(box, Qt::AlignCenter, letter);
         textAreas_.push_back(box);
     }
@@ -417,46 +470,138 @@ void SolidView::paintNet(QPainter& painter, QRectF area) {
                 top = std::max(top, p.y);
             }
     if (!(right > left && top > bottom)) return;
-    const double scale = std::min(area.width() / (right - left), area.height() / (top - bottom));
-    const QPointF origin(area.center().x() - scale * (left + right) / 2,
-                         area.center().y() + scale * (bottom + top) / 2);
-    const auto at = [&](const calc::Point2& p) {
-        return QPointF(origin.x() + scale * p.x, origin.y() - scale * p.y);
-    };
-    const QColor ground = palette().color(QPalette::Base);
-    const QColor fill = Mix(QColor(70, 130, 200), ground, DarkGround(palette()) ? 0.45 : 0.7);
-    painter.setBrush(fill);
-    painter.setPen(QPen(text, 1));
-    for (const calc::NetFace& face : net_.faces)
-        for (const calc::Polygon2& piece : face.pieces) {
-            QPolygonF polygon;
-            for (const calc::Point2& p : piece) polygon << at(p);
-            painter.drawPolygon(polygon);
-        }
-
-    // Each piece labelled in its middle where the label fits beside the others; a piece that
-    // repeats a face already labelled may stay bare.
+    // As large as the room allows, smaller where a label finds no room beside its face.
+    const double fill = std::min(area.width() / (right - left), area.height() / (top - bottom));
     const std::vector<QRectF> notes = textAreas_;
-    for (std::size_t f = 0; f < net_.faces.size(); ++f) {
-        const calc::NetFace& face = net_.faces[f];
-        QString label = Shown(face.name);
-        if (!computed_.empty()) label += QLatin1Char('\n') + this->area(measured_.faces[f].area);
-        for (const calc::Polygon2& piece : face.pieces) {
-            QPointF middle(0, 0);
-            for (const calc::Point2& p : piece) middle += at(p);
-            middle /= double(piece.size());
-            QRectF box = painter.boundingRect(QRectF(), Qt::AlignCenter, label);
-            box.moveCenter(middle);
-            if (box.left() < 0) box.moveLeft(0);
-            if (box.right() > width()) box.moveRight(width());
-            const bool clear =
-                std::none_of(textAreas_.begin(), textAreas_.end(),
-                             [&](const QRectF& other) { return other.intersects(box); });
-            if (!clear || box.top() < 0 || box.bottom() > height()) continue;
-            painter.drawText(box, Qt::AlignCenter, label);
-            textAreas_.push_back(box);
+    std::function<QPointF(const calc::Point2&)> at;
+    for (double share = 1; share > 0.3; share *= 0.85) {
+        const double scale = fill * share;
+        const QPointF origin(area.center().x() - scale * (left + right) / 2,
+                             area.center().y() + scale * (bottom + top) / 2);
+        at = [origin, scale](const calc::Point2& p) {
+            return QPointF(origin.x() + scale * p.x, origin.y() - scale * p.y);
+        };
+        textAreas_ = notes;
+        if (placeNetLabels(painter, area, at)) break;
+    }
+    const QColor ground = palette().color(QPalette::Base);
+    const QColor fillColour = Mix(QColor(70, 130, 200), ground, DarkGround(palette()) ? 0.45 : 0.7);
+    painter.setBrush(fillColour);
+    painter.setPen(QPen(text, 1));
+    for (const QPainterPath& piece : netPieces_) painter.drawPath(piece);
+    for (const NetLabel& label : netLabels_) {
+        if (!label.leader.isNull()) {
+            painter.setPen(QPen(text, 1));
+            painter.drawLine(label.leader);
+            painter.setBrush(text);
+            painter.drawEllipse(label.leader.p1(), 1.5, 1.5);
         }
     }
+    painter.setPen(text);
+    for (std::size_t i = 0; i < netLabels_.size(); ++i)
+        painter.drawText(netLabels_[i].box, Qt::AlignCenter, labelTexts_[i]);
+}
+
+bool SolidView::placeNetLabels(QPainter& painter, const QRectF& area,
+                               const std::function<QPointF(const calc::Point2&)>& at) {
+    netPieces_.clear();
+    netLabels_.clear();
+    labelTexts_.clear();
+    struct Piece {
+        std::size_t face;
+        bool first;  // the face's first piece, which must carry its label
+        QPolygonF outline;
+    };
+    std::vector<Piece> pieces;
+    for (std::size_t f = 0; f < net_.faces.size(); ++f) {
+        bool first = true;
+        for (const calc::Polygon2& piece : net_.faces[f].pieces) {
+            QPolygonF outline;
+            for (const calc::Point2& p : piece) outline << at(p);
+            QPainterPath path;
+            path.addPolygon(outline);
+            path.closeSubpath();
+            netPieces_.push_back(path);
+            pieces.push_back({f, first, outline});
+            first = false;
+        }
+    }
+    const auto overFace = [&](const QRectF& box) {
+        return std::any_of(netPieces_.begin(), netPieces_.end(),
+                           [&](const QPainterPath& path) { return path.intersects(box); });
+    };
+    const auto overText = [&](const QRectF& box) {
+        return std::any_of(textAreas_.begin(), textAreas_.end(),
+                           [&](const QRectF& other) { return other.intersects(box); });
+    };
+    constexpr double kPad = 2;
+    constexpr int kGrid = 8;
+    constexpr int kDirections = 24;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Piece& piece = pieces[i];
+        const QPainterPath& path = netPieces_[i];
+        QString label = Shown(net_.faces[piece.face].name);
+        if (!computed_.empty())
+            label += QLatin1Char('\n') + this->area(measured_.faces[piece.face].area);
+        const QSizeF size = painter.boundingRect(QRectF(), Qt::AlignCenter, label)
+                                .size()
+                                .grownBy(QMarginsF(kPad, kPad, kPad, kPad));
+        const QPointF centre = Centroid(piece.outline);
+        QRectF box(QPointF(), size);
+        // Inside the piece, as near its middle as it fits.
+        const QRectF bounds = path.boundingRect();
+        std::optional<QRectF> inside;
+        double nearest = HUGE_VAL;
+        for (int gx = 0; gx <= kGrid; ++gx)
+            for (int gy = 0; gy <= kGrid; ++gy) {
+                const QPointF spot = gx == 0 && gy == 0
+                                         ? centre
+                                         : bounds.topLeft() + QPointF(bounds.width() * gx / kGrid,
+                                                                      bounds.height() * gy / kGrid);
+                box.moveCenter(spot);
+                const double distance = QLineF(spot, centre).length();
+                if (distance >= nearest || !path.contains(box) || overText(box)) continue;
+                const bool alone = std::none_of(netPieces_.begin(), netPieces_.end(),
+                                                [&](const QPainterPath& other) {
+                                                    return &other != &path && other.intersects(box);
+                                                });
+                if (!alone) continue;
+                nearest = distance;
+                inside = box;
+            }
+        if (inside) {
+            netLabels_.push_back({piece.face, *inside, path, QLineF()});
+            labelTexts_.push_back(label);
+            textAreas_.push_back(*inside);
+            continue;
+        }
+        // A piece that repeats a face already labelled may stay bare.
+        if (!piece.first) continue;
+        // Beside the piece, clear of every face, with a leader line that crosses no other piece.
+        std::optional<NetLabel> beside;
+        const double step = 3;
+        const double farthest = std::hypot(area.width(), area.height());
+        for (double reach = step; reach < farthest && !beside; reach += step) {
+            for (int d = 0; d < kDirections && !beside; ++d) {
+                const double angle = 2 * std::numbers::pi * d / kDirections;
+                box.moveCenter(centre + reach * QPointF(std::cos(angle), std::sin(angle)));
+                if (!area.contains(box) || overFace(box) || overText(box)) continue;
+                const QLineF leader(centre, NearestOnRect(box, centre));
+                bool crosses = false;
+                for (std::size_t j = 0; j < netPieces_.size() && !crosses; ++j) {
+                    if (j == i) continue;
+                    for (int k = 1; k < 16 && !crosses; ++k)
+                        crosses = netPieces_[j].contains(leader.pointAt(k / 16.0));
+                }
+                if (!crosses) beside = NetLabel{piece.face, box, path, leader};
+            }
+        }
+        if (!beside) return false;
+        netLabels_.push_back(*beside);
+        labelTexts_.push_back(label);
+        textAreas_.push_back(beside->box);
+    }
+    return true;
 }
 
 void SolidView::mousePressEvent(QMouseEvent* event) {
@@ -474,20 +619,29 @@ void SolidView::mouseMoveEvent(QMouseEvent* event) {
 
 void SolidView::keyPressEvent(QKeyEvent* event) {
     if (mode_ == Mode::Space) {
+        // Each arrow turns it as dragging the mouse that way does.
         switch (event->key()) {
             case Qt::Key_Left:
-                return turnBy(-kKeyStep, 0);
-            case Qt::Key_Right:
-                return turnBy(kKeyStep, 0);
-            case Qt::Key_Up:
-                return turnBy(0, kKeyStep);
-            case Qt::Key_Down:
-                return turnBy(0, -kKeyStep);
-            case Qt::Key_Home:
-                return resetTurn();
-            default:
+                turnBy(-kKeyStep, 0);
                 break;
+            case Qt::Key_Right:
+                turnBy(kKeyStep, 0);
+                break;
+            case Qt::Key_Up:
+                turnBy(0, -kKeyStep);
+                break;
+            case Qt::Key_Down:
+                turnBy(0, kKeyStep);
+                break;
+            case Qt::Key_Home:
+                resetTurn();
+                break;
+            default:
+                QWidget::keyPressEvent(event);
+                return;
         }
+        emit turnedByKey();
+        return;
     }
     QWidget::keyPressEvent(event);
 }

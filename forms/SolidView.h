@@ -1,8 +1,12 @@
 // A solid drawn from its catalogue row: turning in space, or unfolded into its net.
 #pragma once
 
+#include <QLineF>
+#include <QPainterPath>
 #include <QRectF>
+#include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "solids.h"
@@ -29,8 +33,28 @@ public:
     double turn() const { return turn_; }
     double tilt() const { return tilt_; }
     bool toScale() const { return !shown_.capped; }
+    // The side it is seen from, in a sentence.
+    QString seenFrom() const;
     // Where the texts went at the last painting, in the widget's coordinates.
     const std::vector<QRectF>& textAreas() const { return textAreas_; }
+    // The dimension lines of the last painting in 3D.
+    const std::vector<QLineF>& markLines() const { return markLines_; }
+    // A label of the net's last painting: inside its face's piece, or beside it with a leader
+    // line from the piece.
+    struct NetLabel {
+        std::size_t face;  // in the catalogue's order of the net's faces
+        QRectF box;
+        QPainterPath piece;
+        QLineF leader;  // none (a null line) inside the piece
+    };
+    const std::vector<NetLabel>& netLabels() const { return netLabels_; }
+    std::size_t netFaceCount() const { return net_.faces.size(); }
+    // Every piece of the net's last painting.
+    const std::vector<QPainterPath>& netPieces() const { return netPieces_; }
+
+signals:
+    // A key turned the solid.
+    void turnedByKey();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -45,6 +69,10 @@ private:
     void turnBy(double turn, double tilt);
     void paintSpace(QPainter& painter, QRectF area);
     void paintNet(QPainter& painter, QRectF area);
+    // Places the net's labels for the net drawn through `at`; false when a face's label finds
+    // no room.
+    bool placeNetLabels(QPainter& painter, const QRectF& area,
+                        const std::function<QPointF(const calc::Point2&)>& at);
     QString area(calc::Extended value) const;
 
     const calc::SolidInfo& solid_;
@@ -65,6 +93,10 @@ private:
     double tilt_ = 0;
     QPoint dragFrom_;
     std::vector<QRectF> textAreas_;
+    std::vector<QLineF> markLines_;
+    std::vector<NetLabel> netLabels_;
+    std::vector<QPainterPath> netPieces_;
+    QStringList labelTexts_;
 };
 
 }  // namespace forms

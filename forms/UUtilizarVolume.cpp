@@ -8,7 +8,8 @@ namespace forms {
 
 namespace {
 
-// The empty lines, the blank after "Obs:" and the last line of four spaces are part of it.
+// The empty lines, the blank after "Obs:" and the line of four spaces are part of it; the views
+// and the finder are told after that line.
 constexpr const char* HowToLines[] = {
     QT_TRANSLATE_NOOP("forms::TFormUTVolume", "PARA CALCULAR:"),
     QT_TRANSLATE_NOOP("forms::TFormUTVolume", "a) Selecione a aba da figura desejada;"),
@@ -35,6 +36,28 @@ constexpr const char* HowToLines[] = {
                       "- O seu teclado estará desabilitado para letras, estando em funcionamento "
                       "somente o teclado numérico."),
     "    ",
+    "",
+    QT_TRANSLATE_NOOP("forms::TFormUTVolume", "PARA VER O SÓLIDO:"),
+    QT_TRANSLATE_NOOP("forms::TFormUTVolume",
+                      "a) Escolha, abaixo da figura, \"Desenho\", \"3D\" ou \"Planificação\";"),
+    QT_TRANSLATE_NOOP("forms::TFormUTVolume",
+                      "b) No \"3D\", gire o sólido com as setas do teclado ou arrastando-o com o "
+                      "mouse; a tecla \"Home\" o põe de volta na posição inicial;"),
+    QT_TRANSLATE_NOOP("forms::TFormUTVolume",
+                      "c) Na \"Planificação\", veja as faces do sólido abertas sobre o plano, com "
+                      "a área de cada uma depois de calcular."),
+    "",
+    QT_TRANSLATE_NOOP("forms::TFormUTVolume", "PARA ENCONTRAR UMA DIMENSÃO:"),
+    QT_TRANSLATE_NOOP("forms::TFormUTVolume", "a) Marque \"Encontrar uma dimensão\";"),
+    QT_TRANSLATE_NOOP("forms::TFormUTVolume",
+                      "b) Deixe vazia somente a dimensão que deseja encontrar e preencha as "
+                      "outras;"),
+    QT_TRANSLATE_NOOP(
+        "forms::TFormUTVolume",
+        "c) Informe só um dos dois resultados: o Volume ou a Área Superficial Total;"),
+    QT_TRANSLATE_NOOP("forms::TFormUTVolume",
+                      "d) Clique no botão \"Calcular\". Os valores encontrados aparecem marcados "
+                      "com \"(resposta)\"."),
 };
 
 }  // namespace

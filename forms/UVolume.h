@@ -5,51 +5,16 @@
 #include <vector>
 
 #include "Services.h"
+#include "SolidPage.h"
 #include "solids.h"
 
-class QCheckBox;
 class QLineEdit;
-class QTextEdit;
-class QPushButton;
-class QRadioButton;
 class QTabWidget;
 
 namespace forms {
 
 class Announcer;
-class SolidView;
-
-// One solid's page: its drawing, inputs, results and the two buttons.
-class SolidPage : public QWidget {
-    Q_OBJECT
-public:
-    SolidPage(const calc::SolidInfo& solid, QWidget* parent);
-
-    // The field at `index` in field order: the inputs, then the volume, then the surface.
-    QLineEdit* field(int index) const;
-    bool finding() const;
-
-    const calc::SolidInfo& solid;
-    std::vector<QLineEdit*> inputs;
-    QLineEdit* volume;
-    QLineEdit* surface;
-    QPushButton* calcular;
-    QPushButton* limpar;
-    // The solid's formulas, with the numbers put in while the results are shown.
-    QTextEdit* formulas;
-    // In the drawing's place, chosen under it: the drawing, the solid in 3D, or its net.
-    QWidget* drawing;
-    SolidView* view;
-    std::vector<QRadioButton*> viewChoices;
-    // On: the user gives a result and all inputs but one, and "Calcular" finds that one.
-    QCheckBox* finder;
-    // The fields the program filled with its answer while finding.
-    std::vector<QLineEdit*> answer;
-    // The program is writing into the fields: their changes are not the user's.
-    bool filling = false;
-    // The results' read-only face.
-    QPalette resultFace;
-};
+class SolidPage;
 
 class TFormVolume : public QWidget {
     Q_OBJECT
@@ -75,7 +40,6 @@ protected:
 private:
     // The handlers, one per role; `page` says which solid's page they act on.
     void CalcularClick(SolidPage& page);
-    void FindClick(SolidPage& page);
     void LimparClick(SolidPage& page);
     void InputChange(SolidPage& page, QLineEdit* field);
     void FinderToggled(SolidPage& page);

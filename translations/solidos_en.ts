@@ -450,6 +450,10 @@
         <source>Fora de escala</source>
         <translation>Not to scale</translation>
     </message>
+    <message>
+        <source>Visto %1.</source>
+        <translation>Seen %1.</translation>
+    </message>
 </context>
 <context>
     <name>forms::TFormEntrada</name>
@@ -610,6 +614,42 @@ When the program closes, your previous settings will be restored.</translation>
         <source>Como Utilizar</source>
         <translation>How to Use</translation>
     </message>
+    <message>
+        <source>PARA VER O SÓLIDO:</source>
+        <translation>TO SEE THE SOLID:</translation>
+    </message>
+    <message>
+        <source>a) Escolha, abaixo da figura, &quot;Desenho&quot;, &quot;3D&quot; ou &quot;Planificação&quot;;</source>
+        <translation>a) Under the picture, choose &quot;Drawing&quot;, &quot;3D&quot; or &quot;Net&quot;;</translation>
+    </message>
+    <message>
+        <source>b) No &quot;3D&quot;, gire o sólido com as setas do teclado ou arrastando-o com o mouse; a tecla &quot;Home&quot; o põe de volta na posição inicial;</source>
+        <translation>b) In &quot;3D&quot;, turn the solid with the arrow keys or by dragging it with the mouse; the &quot;Home&quot; key puts it back where it started;</translation>
+    </message>
+    <message>
+        <source>c) Na &quot;Planificação&quot;, veja as faces do sólido abertas sobre o plano, com a área de cada uma depois de calcular.</source>
+        <translation>c) In &quot;Net&quot;, see the faces of the solid laid out flat, with the area of each once you have calculated.</translation>
+    </message>
+    <message>
+        <source>PARA ENCONTRAR UMA DIMENSÃO:</source>
+        <translation>TO FIND A DIMENSION:</translation>
+    </message>
+    <message>
+        <source>a) Marque &quot;Encontrar uma dimensão&quot;;</source>
+        <translation>a) Tick &quot;Find a dimension&quot;;</translation>
+    </message>
+    <message>
+        <source>b) Deixe vazia somente a dimensão que deseja encontrar e preencha as outras;</source>
+        <translation>b) Leave empty only the dimension you want to find, and fill in the others;</translation>
+    </message>
+    <message>
+        <source>c) Informe só um dos dois resultados: o Volume ou a Área Superficial Total;</source>
+        <translation>c) Enter only one of the two results: the Volume or the Total Surface Area;</translation>
+    </message>
+    <message>
+        <source>d) Clique no botão &quot;Calcular&quot;. Os valores encontrados aparecem marcados com &quot;(resposta)&quot;.</source>
+        <translation>d) Click the &quot;Calculate&quot; button. The values found are marked &quot;(answer)&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>forms::TFormVersao</name>
@@ -683,6 +723,14 @@ When the program closes, your previous settings will be restored.</translation>
     <message>
         <source>Encontrar uma dimensão: desligado</source>
         <translation>Find a dimension: off</translation>
+    </message>
+    <message>
+        <source>(resposta)</source>
+        <translation>(answer)</translation>
+    </message>
+    <message>
+        <source>Valor encontrado pelo programa.</source>
+        <translation>Value found by the program.</translation>
     </message>
 </context>
 </TS>

@@ -450,6 +450,10 @@
         <source>Fora de escala</source>
         <translation>Fuera de escala</translation>
     </message>
+    <message>
+        <source>Visto %1.</source>
+        <translation>Visto %1.</translation>
+    </message>
 </context>
 <context>
     <name>forms::TFormEntrada</name>
@@ -610,6 +614,42 @@ Al cerrar el programa, se restablecerá la configuración anterior.</translation
         <source>Como Utilizar</source>
         <translation>Cómo Usar</translation>
     </message>
+    <message>
+        <source>PARA VER O SÓLIDO:</source>
+        <translation>PARA VER EL SÓLIDO:</translation>
+    </message>
+    <message>
+        <source>a) Escolha, abaixo da figura, &quot;Desenho&quot;, &quot;3D&quot; ou &quot;Planificação&quot;;</source>
+        <translation>a) Elija, debajo de la figura, &quot;Dibujo&quot;, &quot;3D&quot; o &quot;Desarrollo plano&quot;;</translation>
+    </message>
+    <message>
+        <source>b) No &quot;3D&quot;, gire o sólido com as setas do teclado ou arrastando-o com o mouse; a tecla &quot;Home&quot; o põe de volta na posição inicial;</source>
+        <translation>b) En &quot;3D&quot;, gire el sólido con las flechas del teclado o arrastrándolo con el ratón; la tecla &quot;Inicio&quot; lo devuelve a la posición inicial;</translation>
+    </message>
+    <message>
+        <source>c) Na &quot;Planificação&quot;, veja as faces do sólido abertas sobre o plano, com a área de cada uma depois de calcular.</source>
+        <translation>c) En &quot;Desarrollo plano&quot;, vea las caras del sólido extendidas sobre el plano, con el área de cada una después de calcular.</translation>
+    </message>
+    <message>
+        <source>PARA ENCONTRAR UMA DIMENSÃO:</source>
+        <translation>PARA HALLAR UNA DIMENSIÓN:</translation>
+    </message>
+    <message>
+        <source>a) Marque &quot;Encontrar uma dimensão&quot;;</source>
+        <translation>a) Marque &quot;Hallar una dimensión&quot;;</translation>
+    </message>
+    <message>
+        <source>b) Deixe vazia somente a dimensão que deseja encontrar e preencha as outras;</source>
+        <translation>b) Deje vacía solo la dimensión que desea hallar y complete las demás;</translation>
+    </message>
+    <message>
+        <source>c) Informe só um dos dois resultados: o Volume ou a Área Superficial Total;</source>
+        <translation>c) Indique solo uno de los dos resultados: el Volumen o el Área Total;</translation>
+    </message>
+    <message>
+        <source>d) Clique no botão &quot;Calcular&quot;. Os valores encontrados aparecem marcados com &quot;(resposta)&quot;.</source>
+        <translation>d) Haga clic en el botón &quot;Calcular&quot;. Los valores hallados aparecen marcados con &quot;(respuesta)&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>forms::TFormVersao</name>
@@ -683,6 +723,14 @@ Al cerrar el programa, se restablecerá la configuración anterior.</translation
     <message>
         <source>Encontrar uma dimensão: desligado</source>
         <translation>Hallar una dimensión: desactivado</translation>
+    </message>
+    <message>
+        <source>(resposta)</source>
+        <translation>(respuesta)</translation>
+    </message>
+    <message>
+        <source>Valor encontrado pelo programa.</source>
+        <translation>Valor hallado por el programa.</translation>
     </message>
 </context>
 </TS>

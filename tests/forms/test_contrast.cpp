@@ -2,6 +2,7 @@
 // and a dark system palette: the windows are rendered and each text's colour is set against
 // the colour that fills most of its area in the picture.
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -227,6 +228,17 @@ private slots:
                 if (button->objectName().startsWith(u"Calcular")) button->click();
             failures += Unreadable(&solids, page->objectName());
         }
+        // A dimension found, and its mark beside its label.
+        const forms::SolidPage& can = solids.page(calc::SolidKind::Cilindro);
+        pages->setCurrentIndex(int(calc::SolidKind::Cilindro));
+        solids.show();
+        can.finder()->setChecked(true);
+        can.limpar()->click();
+        can.inputs()[0]->setText(QStringLiteral("10"));
+        can.volume()->setText(QStringLiteral("1000"));
+        can.calcular()->click();
+        QVERIFY(can.foundMark(1)->isVisibleTo(&solids));
+        failures += Unreadable(&solids, QStringLiteral("found"));
         QCOMPARE(fakes.dialogs.errors, QStringList());
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
     }

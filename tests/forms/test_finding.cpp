@@ -2,6 +2,7 @@
 // under test (LANGUAGE_UNDER_TEST: pt_BR or en, with the locale's separators).
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -41,14 +42,14 @@ private:
 
     void showPage(SolidKind kind) {
         window->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(int(kind));
-        QTRY_COMPARE(focused(), page(kind).inputs.front());
+        QTRY_COMPARE(focused(), page(kind).inputs().front());
     }
     // The box's mnemonic, as a user presses it; the button shows itself pressed a moment
     // before it turns.
     void pressMnemonic(const SolidPage& solid) {
-        const bool was = solid.finder->isChecked();
+        const bool was = solid.finder()->isChecked();
         QTest::keyClick(focused(), english ? Qt::Key_F : Qt::Key_E, Qt::AltModifier);
-        QTRY_COMPARE(solid.finder->isChecked(), !was);
+        QTRY_COMPARE(solid.finder()->isChecked(), !was);
     }
     // Each field's text followed by Enter, from the first input on: the Enter walk.
     void walk(const QStringList& texts) {
@@ -84,31 +85,31 @@ private slots:
     void keysWalkTheFieldsThatTakeInput() {
         const SolidPage& can = page(SolidKind::Cilindro);
         showPage(SolidKind::Cilindro);
-        QCOMPARE(can.finder->text(), in("&Encontrar uma dimensão", "&Find a dimension"));
-        QVERIFY(can.volume->isReadOnly());
+        QCOMPARE(can.finder()->text(), in("&Encontrar uma dimensão", "&Find a dimension"));
+        QVERIFY(can.volume()->isReadOnly());
         pressMnemonic(can);
-        QVERIFY(can.finder->isChecked());
-        QVERIFY(!can.volume->isReadOnly());
-        QVERIFY(!can.surface->isReadOnly());
-        QCOMPARE(focused(), can.inputs[0]);
+        QVERIFY(can.finder()->isChecked());
+        QVERIFY(!can.volume()->isReadOnly());
+        QVERIFY(!can.surface()->isReadOnly());
+        QCOMPARE(focused(), can.inputs()[0]);
         // A can of one litre, 10 cm across: how tall is it?
         walk({"10", "", "1000", ""});
-        QCOMPARE(focused(), can.calcular);
+        QCOMPARE(focused(), can.calcular());
         QTest::keyClick(focused(), Qt::Key_Return);
         QVERIFY2(fakes->dialogs.errors.isEmpty(), qPrintable(fakes->dialogs.errors.join(u'|')));
-        QVERIFY2(can.inputs[1]->text().startsWith(decimals("12,732")),
-                 qPrintable(can.inputs[1]->text()));
-        QCOMPARE(can.volume->text(), QStringLiteral("1000"));
-        QCOMPARE(can.surface->text(), decimals("557,080"));
-        const QStringList lines = can.formulas->toPlainText().split(u'\n');
-        QCOMPARE(lines.value(0), QStringLiteral("V = π · 10² · ") + can.inputs[1]->text() +
+        QVERIFY2(can.inputs()[1]->text().startsWith(decimals("12,732")),
+                 qPrintable(can.inputs()[1]->text()));
+        QCOMPARE(can.volume()->text(), QStringLiteral("1000"));
+        QCOMPARE(can.surface()->text(), decimals("557,080"));
+        const QStringList lines = can.formulas()->toPlainText().split(u'\n');
+        QCOMPARE(lines.value(0), QStringLiteral("V = π · 10² · ") + can.inputs()[1]->text() +
                                      decimals(" / 4 = 1.000,000"));
         QCOMPARE(lines.value(1), QStringLiteral("S = π · 10² / 2 + π · 10 · ") +
-                                     can.inputs[1]->text() + decimals(" = 557,080"));
+                                     can.inputs()[1]->text() + decimals(" = 557,080"));
         // The answer is told as results are, and stays on "Calcular" for a screen reader.
-        QCOMPARE(focused(), can.calcular);
-        QCOMPARE(can.calcular->accessibleDescription(),
-                 in("Dimensão H: ", "Dimension H: ") + can.inputs[1]->text() +
+        QCOMPARE(focused(), can.calcular());
+        QCOMPARE(can.calcular()->accessibleDescription(),
+                 in("Dimensão H: ", "Dimension H: ") + can.inputs()[1]->text() +
                      in(". Volume: ", ". Volume: ") + decimals("1.000,000") +
                      in(". Área Superficial Total: ", ". Total Surface Area: ") +
                      decimals("557,080") + u'.');
@@ -142,14 +143,15 @@ private slots:
         QFETCH(QString, other);
         const SolidPage& solid = page(SolidKind(kind));
         showPage(SolidKind(kind));
-        QTest::mouseClick(solid.finder, Qt::LeftButton, {}, QPoint(8, solid.finder->height() / 2));
-        QVERIFY(solid.finder->isChecked());
+        QTest::mouseClick(solid.finder(), Qt::LeftButton, {},
+                          QPoint(8, solid.finder()->height() / 2));
+        QVERIFY(solid.finder()->isChecked());
         walk(fields);
         QTest::keyClick(focused(), Qt::Key_Return);
         QVERIFY2(fakes->dialogs.errors.isEmpty(), qPrintable(fakes->dialogs.errors.join(u'|')));
         QCOMPARE(solid.field(found)->text(), decimals(dimension));
-        const int count = int(solid.inputs.size());
-        QLineEdit* otherField = fields[count].isEmpty() ? solid.volume : solid.surface;
+        const int count = int(solid.inputs().size());
+        QLineEdit* otherField = fields[count].isEmpty() ? solid.volume() : solid.surface();
         QCOMPARE(otherField->text(), decimals(other));
     }
 
@@ -199,7 +201,7 @@ private slots:
             fields[i] = decimals(fields[i]);
             QTest::keyClicks(solid.field(i), fields[i]);
         }
-        QTest::mouseClick(solid.calcular, Qt::LeftButton);
+        QTest::mouseClick(solid.calcular(), Qt::LeftButton);
         QCOMPARE(fakes->dialogs.errors, QStringList{english ? inEnglish : message});
         QCOMPARE(focused(), solid.field(focus));
         for (int i = 0; i < fields.size(); ++i) QCOMPARE(solid.field(i)->text(), fields[i]);
@@ -209,53 +211,118 @@ private slots:
     void changingAFieldEmptiesTheAnswer() {
         const SolidPage& can = page(SolidKind::Cilindro);
         showPage(SolidKind::Cilindro);
-        const QString letters = can.formulas->toPlainText();
+        const QString letters = can.formulas()->toPlainText();
         pressMnemonic(can);
         walk({"10", "", "1000", ""});
         QTest::keyClick(focused(), Qt::Key_Return);
-        QVERIFY(!can.surface->text().isEmpty());
-        QTest::mouseClick(can.volume, Qt::LeftButton);
-        QTest::keyClick(can.volume, Qt::Key_End);
-        QTest::keyClick(can.volume, Qt::Key_Backspace);
-        QCOMPARE(can.volume->text(), QStringLiteral("100"));
-        QCOMPARE(can.inputs[0]->text(), QStringLiteral("10"));
-        QVERIFY(can.inputs[1]->text().isEmpty());
-        QVERIFY(can.surface->text().isEmpty());
-        QCOMPARE(can.formulas->toPlainText(), letters);
-        QTest::mouseClick(can.calcular, Qt::LeftButton);
-        QVERIFY2(can.inputs[1]->text().startsWith(decimals("1,273")),
-                 qPrintable(can.inputs[1]->text()));
+        QVERIFY(!can.surface()->text().isEmpty());
+        QTest::mouseClick(can.volume(), Qt::LeftButton);
+        QTest::keyClick(can.volume(), Qt::Key_End);
+        QTest::keyClick(can.volume(), Qt::Key_Backspace);
+        QCOMPARE(can.volume()->text(), QStringLiteral("100"));
+        QCOMPARE(can.inputs()[0]->text(), QStringLiteral("10"));
+        QVERIFY(can.inputs()[1]->text().isEmpty());
+        QVERIFY(can.surface()->text().isEmpty());
+        QCOMPARE(can.formulas()->toPlainText(), letters);
+        QTest::mouseClick(can.calcular(), Qt::LeftButton);
+        QVERIFY2(can.inputs()[1]->text().startsWith(decimals("1,273")),
+                 qPrintable(can.inputs()[1]->text()));
     }
 
-    // The box off again, the page is the one of today: empty, results read only and off the
-    // walk, inputs of ten characters, the formulas in letters, "Calcular" computing forwards.
+    // After an answer, "Calcular" answers from what the user gave: again the same with nothing
+    // changed; anew after a given is edited; and a found value typed over is a given. The
+    // fields the program filled are marked and described as found, and only they.
+    void calcularAgainAfterAnAnswer() {
+        const SolidPage& can = page(SolidKind::Cilindro);
+        showPage(SolidKind::Cilindro);
+        pressMnemonic(can);
+        walk({"10", "", "1000", ""});
+        const auto press = [&] {
+            QTest::mouseClick(can.calcular(), Qt::LeftButton);
+            QVERIFY2(fakes->dialogs.errors.isEmpty(), qPrintable(fakes->dialogs.errors.join(u'|')));
+        };
+        const auto marked = [&](std::initializer_list<int> found) {
+            for (int i = 0; i < can.fieldCount(); ++i) {
+                const bool expected = std::find(found.begin(), found.end(), i) != found.end();
+                QCOMPARE(can.foundMark(i)->isVisible(), expected);
+                QCOMPARE(can.field(i)->accessibleDescription().isEmpty(), !expected);
+                QCOMPARE(can.found(can.field(i)), expected);
+            }
+        };
+        press();
+        const QString height = can.inputs()[1]->text();
+        const QString formulas = can.formulas()->toPlainText();
+        QVERIFY2(height.startsWith(decimals("12,732")), qPrintable(height));
+        marked({1, 3});
+        QCOMPARE(can.foundMark(1)->text(), in("(resposta)", "(answer)"));
+
+        press();
+        QCOMPARE(can.inputs()[1]->text(), height);
+        QCOMPARE(can.surface()->text(), decimals("557,080"));
+        QCOMPARE(can.formulas()->toPlainText(), formulas);
+        marked({1, 3});
+
+        // A given edited: the answer goes, and comes back from the new givens.
+        can.inputs()[0]->selectAll();
+        QTest::keyClicks(can.inputs()[0], QStringLiteral("20"));
+        marked({});
+        QVERIFY(can.inputs()[1]->text().isEmpty());
+        press();
+        QVERIFY2(can.inputs()[1]->text().startsWith(decimals("3,183")),
+                 qPrintable(can.inputs()[1]->text()));
+        marked({1, 3});
+
+        // The found surface typed over is the user's: with the volume emptied, the height is
+        // found from it.
+        can.surface()->selectAll();
+        QTest::keyClicks(can.surface(), decimals("1000"));
+        marked({});
+        QVERIFY(can.inputs()[1]->text().isEmpty());
+        QCOMPARE(can.volume()->text(), QStringLiteral("1000"));
+        can.volume()->selectAll();
+        QTest::keyClick(can.volume(), Qt::Key_Backspace);
+        press();
+        QCOMPARE(can.surface()->text(), decimals("1000"));
+        QVERIFY2(can.inputs()[1]->text().startsWith(decimals("5,915")),
+                 qPrintable(can.inputs()[1]->text()));
+        marked({1, 2});
+    }
+
+    // Ticked on or off, the box keeps the dimensions typed; the results and what the program
+    // found go. Off again, the page is the one of today: results read only and off the walk,
+    // inputs of ten characters, the formulas in letters, "Calcular" computing forwards.
     void switchingBackGivesTodaysPage() {
         const SolidPage& can = page(SolidKind::Cilindro);
         showPage(SolidKind::Cilindro);
-        const QPalette face = can.volume->palette();
-        const QStringList letters = can.formulas->toPlainText().split(u'\n');
+        const QPalette face = can.volume()->palette();
+        const QStringList letters = can.formulas()->toPlainText().split(u'\n');
+        walk({"10", "3"});
         pressMnemonic(can);
-        walk({"10", "", "1000", ""});
+        QCOMPARE(can.inputs()[0]->text(), QStringLiteral("10"));
+        QCOMPARE(can.inputs()[1]->text(), QStringLiteral("3"));
+        can.inputs()[1]->clear();
+        walk({"", "", "1000", ""});
         QTest::keyClick(focused(), Qt::Key_Return);
         pressMnemonic(can);
-        QVERIFY(!can.finder->isChecked());
-        for (int i = 0; i < 4; ++i) QVERIFY(can.field(i)->text().isEmpty());
-        QVERIFY(can.volume->isReadOnly());
-        QCOMPARE(can.volume->focusPolicy(), Qt::ClickFocus);
-        QCOMPARE(can.surface->focusPolicy(), Qt::ClickFocus);
-        QCOMPARE(can.volume->palette(), face);
-        QCOMPARE(can.inputs[0]->maxLength(), 10);
-        QCOMPARE(can.formulas->toPlainText().split(u'\n'), letters);
-        QCOMPARE(can.calcular->accessibleDescription(), QString());
-        QCOMPARE(focused(), can.inputs[0]);
-        walk({"2", "3"});
-        QCOMPARE(focused(), can.calcular);
+        QVERIFY(!can.finder()->isChecked());
+        QCOMPARE(can.inputs()[0]->text(), QStringLiteral("10"));
+        for (int i = 1; i < 4; ++i) QVERIFY(can.field(i)->text().isEmpty());
+        QVERIFY(can.volume()->isReadOnly());
+        QCOMPARE(can.volume()->focusPolicy(), Qt::ClickFocus);
+        QCOMPARE(can.surface()->focusPolicy(), Qt::ClickFocus);
+        QCOMPARE(can.volume()->palette(), face);
+        QCOMPARE(can.inputs()[0]->maxLength(), 10);
+        QCOMPARE(can.formulas()->toPlainText().split(u'\n'), letters);
+        QCOMPARE(can.calcular()->accessibleDescription(), QString());
+        QCOMPARE(focused(), can.inputs()[0]);
+        walk({"", "3"});
+        QCOMPARE(focused(), can.calcular());
         QTest::keyClick(focused(), Qt::Key_Return);
-        QCOMPARE(can.volume->text(), decimals("9,425"));
-        QCOMPARE(can.surface->text(), decimals("25,133"));
+        QCOMPARE(can.volume()->text(), decimals("235,619"));
+        QCOMPARE(can.surface()->text(), decimals("251,327"));
         // Read only again: typing into a result changes nothing.
-        QTest::keyClicks(can.volume, QStringLiteral("5"));
-        QCOMPARE(can.volume->text(), decimals("9,425"));
+        QTest::keyClicks(can.volume(), QStringLiteral("5"));
+        QCOMPARE(can.volume()->text(), decimals("235,619"));
     }
 
     // Closed and shown again, the window is as it first came up: the box off on every page.
@@ -267,8 +334,8 @@ private slots:
         window->close();
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        QVERIFY(!can.finder->isChecked());
-        QVERIFY(can.volume->isReadOnly());
+        QVERIFY(!can.finder()->isChecked());
+        QVERIFY(can.volume()->isReadOnly());
         for (int i = 0; i < 4; ++i) QVERIFY(can.field(i)->text().isEmpty());
     }
 };

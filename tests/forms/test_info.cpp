@@ -266,6 +266,20 @@ private slots:
                    "- O seu teclado estará desabilitado para letras, estando em funcionamento "
                    "somente o teclado numérico.",
                    "    ",
+                   "",
+                   "PARA VER O SÓLIDO:",
+                   "a) Escolha, abaixo da figura, \"Desenho\", \"3D\" ou \"Planificação\";",
+                   "b) No \"3D\", gire o sólido com as setas do teclado ou arrastando-o com o "
+                   "mouse; a tecla \"Home\" o põe de volta na posição inicial;",
+                   "c) Na \"Planificação\", veja as faces do sólido abertas sobre o plano, com a "
+                   "área de cada uma depois de calcular.",
+                   "",
+                   "PARA ENCONTRAR UMA DIMENSÃO:",
+                   "a) Marque \"Encontrar uma dimensão\";",
+                   "b) Deixe vazia somente a dimensão que deseja encontrar e preencha as outras;",
+                   "c) Informe só um dos dois resultados: o Volume ou a Área Superficial Total;",
+                   "d) Clique no botão \"Calcular\". Os valores encontrados aparecem marcados com "
+                   "\"(resposta)\".",
                };
         QTest::newRow("requirements") << Window::Requirements
                                       << QStringList{

@@ -358,6 +358,26 @@ private slots:
                 fakes.services));
     }
 
+    // A dimension found, its field and the other result's marked as found beside their labels:
+    // in the right column on the cylinder, in the left one on the cone.
+    void solidsWindowWithAnswers() {
+        const std::pair<calc::SolidKind, QStringList> answers[] = {
+            {calc::SolidKind::Cilindro, {"10", "", "1000", ""}},
+            {calc::SolidKind::Cone, {"", "4", "", "200"}}};
+        for (const auto& [kind, fields] : answers)
+            check(Showing<TFormVolume>(
+                [kind, fields](QWidget* window) {
+                    window->findChild<QTabWidget*>(QStringLiteral("PageControl1"))
+                        ->setCurrentIndex(int(kind));
+                    const SolidPage& page = static_cast<TFormVolume*>(window)->page(kind);
+                    page.finder()->setChecked(true);
+                    for (int i = 0; i < fields.size(); ++i) page.field(i)->setText(fields[i]);
+                    page.calcular()->click();
+                    QVERIFY(page.found(page.volume()) || page.found(page.surface()));
+                },
+                fakes.services));
+    }
+
     void informationWindows() {
         PrinterChoice printers;
         Dialogs& dialogs = fakes.dialogs;
@@ -419,12 +439,12 @@ private slots:
             TFormVolume window(services);
             const SolidPage& page = window.page(calc::SolidKind(solid));
             if (!results.isEmpty()) {
-                page.finder->setChecked(true);
-                page.volume->setText(results[0]);
-                page.surface->setText(results[1]);
+                page.finder()->setChecked(true);
+                page.volume()->setText(results[0]);
+                page.surface()->setText(results[1]);
             }
-            for (qsizetype i = 0; i < inputs.size(); ++i) page.inputs[i]->setText(inputs[i]);
-            page.calcular->click();
+            for (qsizetype i = 0; i < inputs.size(); ++i) page.inputs()[i]->setText(inputs[i]);
+            page.calcular()->click();
         }));
     }
 

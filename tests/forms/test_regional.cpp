@@ -80,14 +80,14 @@ private slots:
         const forms::SolidPage& cube = window.page(SolidKind::Cubo);
         window.findChild<QTabWidget*>(QStringLiteral("PageControl1"))
             ->setCurrentIndex(int(SolidKind::Cubo));
-        QTRY_COMPARE(QApplication::focusWidget(), cube.inputs[0]);
-        QTest::keyClicks(cube.inputs[0], typed);
-        QCOMPARE(cube.inputs[0]->text(), QStringLiteral("12") + Decimal() + u'5');
-        QTest::mouseClick(cube.calcular, Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), cube.inputs()[0]);
+        QTest::keyClicks(cube.inputs()[0], typed);
+        QCOMPARE(cube.inputs()[0]->text(), QStringLiteral("12") + Decimal() + u'5');
+        QTest::mouseClick(cube.calcular(), Qt::LeftButton);
         QCOMPARE(fakes.dialogs.errors, QStringList());
-        QCOMPARE(cube.volume->text(),
+        QCOMPARE(cube.volume()->text(),
                  u'1' + Thousands() + QStringLiteral("953") + Decimal() + QStringLiteral("125"));
-        QCOMPARE(cube.surface->text(), QStringLiteral("937") + Decimal() + QStringLiteral("500"));
+        QCOMPARE(cube.surface()->text(), QStringLiteral("937") + Decimal() + QStringLiteral("500"));
     }
 };
 

@@ -112,12 +112,12 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const forms::SolidPage& cap = window.page(SolidKind::CEsfera);
-        QTest::keyClicks(cap.inputs[0], QStringLiteral("6"));
-        QTest::keyClicks(cap.inputs[1], QStringLiteral("3"));
-        cap.calcular->setFocus();
-        QTest::keyClick(cap.calcular, Qt::Key_Return);
-        QCOMPARE(cap.surface->text(), QStringLiteral("84,823"));
-        QCOMPARE(window.focusWidget(), cap.calcular);
+        QTest::keyClicks(cap.inputs()[0], QStringLiteral("6"));
+        QTest::keyClicks(cap.inputs()[1], QStringLiteral("3"));
+        cap.calcular()->setFocus();
+        QTest::keyClick(cap.calcular(), Qt::Key_Return);
+        QCOMPARE(cap.surface()->text(), QStringLiteral("84,823"));
+        QCOMPARE(window.focusWidget(), cap.calcular());
 
         const QString results = QStringLiteral("Volume: 56,549. Área Superficial Total: 84,823.");
         QCOMPARE(ReadOverAtSpi({results, QStringLiteral("notification")}),
@@ -150,10 +150,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const forms::SolidPage& cone = window.page(SolidKind::Cone);
         ShowPage(window, SolidKind::Cone);
-        QTest::keyClicks(cone.inputs[0], QStringLiteral("6"));
-        QTest::keyClicks(cone.inputs[1], QStringLiteral("4"));
-        QTest::mouseClick(cone.calcular, Qt::LeftButton);
-        QCOMPARE(cone.volume->text(), QStringLiteral("37,699"));
+        QTest::keyClicks(cone.inputs()[0], QStringLiteral("6"));
+        QTest::keyClicks(cone.inputs()[1], QStringLiteral("4"));
+        QTest::mouseClick(cone.calcular(), Qt::LeftButton);
+        QCOMPARE(cone.volume()->text(), QStringLiteral("37,699"));
 
         QCOMPARE(ReadOverAtSpi({QStringLiteral("Fórmulas")}),
                  QStringLiteral("Fórmulas\nread-only\n"

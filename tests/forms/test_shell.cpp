@@ -224,7 +224,7 @@ private slots:
         // Back from the solids window, the focus is on "Avançar" again.
         QTest::keyClick(avancar, Qt::Key_Return);
         QVERIFY(QTest::qWaitForWindowActive(solids));
-        solids->page(calc::SolidKind::Cubo).inputs[0]->setText(QStringLiteral("4"));
+        solids->page(calc::SolidKind::Cubo).inputs()[0]->setText(QStringLiteral("4"));
         avancar->clearFocus();  // nothing for Qt to restore: the window must give it
         home->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), home);
@@ -232,7 +232,7 @@ private slots:
         // "Avançar" again brings the solids window forward untouched.
         QTest::mouseClick(avancar, Qt::LeftButton);
         QVERIFY(QTest::qWaitForWindowActive(solids));
-        QCOMPARE(solids->page(calc::SolidKind::Cubo).inputs[0]->text(), QStringLiteral("4"));
+        QCOMPARE(solids->page(calc::SolidKind::Cubo).inputs()[0]->text(), QStringLiteral("4"));
         home->hide();
     }
 
@@ -242,14 +242,14 @@ private slots:
         avancar->click();
         QVERIFY(QTest::qWaitForWindowExposed(solids));
         solids->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(4);
-        solids->page(calc::SolidKind::Cubo).inputs[0]->setText(QStringLiteral("4"));
+        solids->page(calc::SolidKind::Cubo).inputs()[0]->setText(QStringLiteral("4"));
         solids->showMinimized();
         QTRY_VERIFY(solids->isMinimized());
         avancar->click();
         QTRY_VERIFY(!solids->isMinimized());
         QVERIFY(solids->isVisible());
         QCOMPARE(solids->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->currentIndex(), 4);
-        QCOMPARE(solids->page(calc::SolidKind::Cubo).inputs[0]->text(), QStringLiteral("4"));
+        QCOMPARE(solids->page(calc::SolidKind::Cubo).inputs()[0]->text(), QStringLiteral("4"));
     }
 
     void menuEntriesOpenTheirWindowsModally_data() {

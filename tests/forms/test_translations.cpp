@@ -178,8 +178,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         const forms::SolidPage& cube = window.page(SolidKind::Cubo);
         QApplication::clipboard()->setText(pasted);
-        cube.inputs[0]->paste();
-        QCOMPARE(NextMessageBox([&] { QTest::mouseClick(cube.calcular, Qt::LeftButton); }),
+        cube.inputs()[0]->paste();
+        QCOMPARE(NextMessageBox([&] { QTest::mouseClick(cube.calcular(), Qt::LeftButton); }),
                  message);
     }
 

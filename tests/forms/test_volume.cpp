@@ -40,7 +40,7 @@ private:
 
     void showPage(SolidKind kind) {
         tabs()->setCurrentIndex(int(kind));
-        QTRY_COMPARE(QApplication::focusWidget(), page(kind).inputs.front());
+        QTRY_COMPARE(QApplication::focusWidget(), page(kind).inputs().front());
     }
     // Types each input's text followed by Enter, the way a user walks a page.
     void typeInputs(SolidKind kind, const QStringList& texts) {
@@ -188,10 +188,10 @@ private slots:
         QFETCH(QString, surface);
         const SolidPage& solid = page(SolidKind(kind));
         typeInputs(SolidKind(kind), inputs);
-        QCOMPARE(QApplication::focusWidget(), solid.calcular);
-        QTest::keyClick(solid.calcular, Qt::Key_Return);
-        QCOMPARE(solid.volume->text(), volume);
-        QCOMPARE(solid.surface->text(), surface);
+        QCOMPARE(QApplication::focusWidget(), solid.calcular());
+        QTest::keyClick(solid.calcular(), Qt::Key_Return);
+        QCOMPARE(solid.volume()->text(), volume);
+        QCOMPARE(solid.surface()->text(), surface);
         QVERIFY(fakes->dialogs.errors.isEmpty());
     }
 
@@ -199,11 +199,11 @@ private slots:
     void aLongResultShowsItsBeginning() {
         const SolidPage& box = page(SolidKind::Par);
         typeInputs(SolidKind::Par, {"999999", "999999", "999999"});
-        QTest::keyClick(box.calcular, Qt::Key_Return);
+        QTest::keyClick(box.calcular(), Qt::Key_Return);
         const QString volume = QStringLiteral("999.997.000.002.999.936,000");
-        QCOMPARE(box.volume->text(), volume);
-        QVERIFY(box.volume->fontMetrics().horizontalAdvance(volume) > box.volume->width());
-        for (QLineEdit* result : {box.volume, box.surface}) {
+        QCOMPARE(box.volume()->text(), volume);
+        QVERIFY(box.volume()->fontMetrics().horizontalAdvance(volume) > box.volume()->width());
+        for (QLineEdit* result : {box.volume(), box.surface()}) {
             QCOMPARE(result->cursorPosition(), 0);
             result->selectAll();
             result->copy();
@@ -214,13 +214,13 @@ private slots:
     void changingAnInputEmptiesBothResults() {
         const SolidPage& cube = page(SolidKind::Cubo);
         typeInputs(SolidKind::Cubo, {"2"});
-        QTest::mouseClick(cube.calcular, Qt::LeftButton);
-        QCOMPARE(cube.volume->text(), QStringLiteral("8,000"));
-        QTest::mouseClick(cube.inputs[0], Qt::LeftButton);
-        QTest::keyClick(cube.inputs[0], Qt::Key_5);
-        QVERIFY(cube.volume->text().isEmpty());
-        QVERIFY(cube.surface->text().isEmpty());
-        QCOMPARE(cube.inputs[0]->text(), QStringLiteral("25"));
+        QTest::mouseClick(cube.calcular(), Qt::LeftButton);
+        QCOMPARE(cube.volume()->text(), QStringLiteral("8,000"));
+        QTest::mouseClick(cube.inputs()[0], Qt::LeftButton);
+        QTest::keyClick(cube.inputs()[0], Qt::Key_5);
+        QVERIFY(cube.volume()->text().isEmpty());
+        QVERIFY(cube.surface()->text().isEmpty());
+        QCOMPARE(cube.inputs()[0]->text(), QStringLiteral("25"));
     }
 
     // Each way of leaving a page for another control of the window empties it.
@@ -234,19 +234,19 @@ private slots:
         QFETCH(QString, how);
         const SolidPage& cone = page(SolidKind::Cone);
         typeInputs(SolidKind::Cone, {"6", "4"});
-        QTest::keyClick(cone.calcular, Qt::Key_Return);
-        QCOMPARE(cone.volume->text(), QStringLiteral("37,699"));
+        QTest::keyClick(cone.calcular(), Qt::Key_Return);
+        QCOMPARE(cone.volume()->text(), QStringLiteral("37,699"));
         if (how == u"page") {
             showPage(SolidKind::Cubo);
             tabs()->setCurrentIndex(int(SolidKind::Cone));
-            QTRY_COMPARE(QApplication::focusWidget(), cone.inputs[0]);
+            QTRY_COMPARE(QApplication::focusWidget(), cone.inputs()[0]);
         } else if (how == u"tab") {
-            cone.limpar->setFocus();
-            QTest::keyClick(cone.limpar, Qt::Key_Tab);
+            cone.limpar()->setFocus();
+            QTest::keyClick(cone.limpar(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tabs()->tabBar()));
         } else {
-            cone.inputs[0]->setFocus();
-            QTest::keyClick(cone.inputs[0], Qt::Key_Backtab, Qt::ShiftModifier);
+            cone.inputs()[0]->setFocus();
+            QTest::keyClick(cone.inputs()[0], Qt::Key_Backtab, Qt::ShiftModifier);
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tabs()->tabBar()));
         }
         for (QLineEdit* edit : cone.findChildren<QLineEdit*>())
@@ -330,17 +330,17 @@ private slots:
         QFETCH(QStringList, computed);
         const SolidPage& solid = page(SolidKind(kind));
         showPage(SolidKind(kind));
-        QCOMPARE(solid.formulas->toPlainText().split(u'\n'), plain);
+        QCOMPARE(solid.formulas()->toPlainText().split(u'\n'), plain);
         typeInputs(SolidKind(kind), inputs);
-        QTest::keyClick(solid.calcular, Qt::Key_Return);
-        QCOMPARE(solid.formulas->toPlainText().split(u'\n'), computed);
-        QVERIFY(solid.rect().contains(solid.formulas->geometry()));
-        QVERIFY(solid.formulas->y() > solid.limpar->geometry().bottom());
-        QVERIFY(solid.formulas->document()->size().height() <=
-                solid.formulas->viewport()->height());
-        QTest::mouseClick(solid.inputs.back(), Qt::LeftButton);
-        QTest::keyClick(solid.inputs.back(), Qt::Key_Backspace);
-        QCOMPARE(solid.formulas->toPlainText().split(u'\n'), plain);
+        QTest::keyClick(solid.calcular(), Qt::Key_Return);
+        QCOMPARE(solid.formulas()->toPlainText().split(u'\n'), computed);
+        QVERIFY(solid.rect().contains(solid.formulas()->geometry()));
+        QVERIFY(solid.formulas()->y() > solid.limpar()->geometry().bottom());
+        QVERIFY(solid.formulas()->document()->size().height() <=
+                solid.formulas()->viewport()->height());
+        QTest::mouseClick(solid.inputs().back(), Qt::LeftButton);
+        QTest::keyClick(solid.inputs().back(), Qt::Key_Backspace);
+        QCOMPARE(solid.formulas()->toPlainText().split(u'\n'), plain);
     }
 
     // With the longest inputs that can be typed, every page shows all of its lines, wrapped
@@ -352,13 +352,13 @@ private slots:
             QStringList inputs(qsizetype(info.letters.size()), nines);
             if (info.kind == SolidKind::CEsfera) inputs[1] = QStringLiteral("4999999999");
             typeInputs(info.kind, inputs);
-            QTest::keyClick(solid.calcular, Qt::Key_Return);
-            QVERIFY2(solid.formulas->toPlainText().contains(nines), info.suffix.data());
-            QVERIFY(solid.rect().contains(solid.formulas->geometry()));
-            QVERIFY(solid.formulas->y() > solid.limpar->geometry().bottom());
-            QVERIFY2(
-                solid.formulas->document()->size().height() <= solid.formulas->viewport()->height(),
-                info.suffix.data());
+            QTest::keyClick(solid.calcular(), Qt::Key_Return);
+            QVERIFY2(solid.formulas()->toPlainText().contains(nines), info.suffix.data());
+            QVERIFY(solid.rect().contains(solid.formulas()->geometry()));
+            QVERIFY(solid.formulas()->y() > solid.limpar()->geometry().bottom());
+            QVERIFY2(solid.formulas()->document()->size().height() <=
+                         solid.formulas()->viewport()->height(),
+                     info.suffix.data());
         }
         QVERIFY(fakes->dialogs.errors.isEmpty());
     }
@@ -378,20 +378,20 @@ private slots:
         typeInputs(SolidKind::Cone, {"6", "4"});
         const QString plain = QStringLiteral(
             "V = π · D² · H / 12\nS = π · D² / 4 + π · D · s / 2\ns = √(H² + (D/2)²)");
-        QTest::keyClick(cone.calcular, Qt::Key_Return);
-        QVERIFY(cone.formulas->toPlainText() != plain);
+        QTest::keyClick(cone.calcular(), Qt::Key_Return);
+        QVERIFY(cone.formulas()->toPlainText() != plain);
         if (how == u"limpar") {
-            QTest::mouseClick(cone.limpar, Qt::LeftButton);
+            QTest::mouseClick(cone.limpar(), Qt::LeftButton);
         } else if (how == u"page") {
             showPage(SolidKind::Cubo);
         } else if (how == u"close") {
             window->close();
         } else {
-            cone.inputs[1]->clear();
-            QTest::mouseClick(cone.calcular, Qt::LeftButton);
+            cone.inputs()[1]->clear();
+            QTest::mouseClick(cone.calcular(), Qt::LeftButton);
             QCOMPARE(fakes->dialogs.errors, QStringList{kRequired});
         }
-        QCOMPARE(cone.formulas->toPlainText(), plain);
+        QCOMPARE(cone.formulas()->toPlainText(), plain);
     }
 
     // The formulas are read, selected and copied, never typed into or reached with Tab; a
@@ -399,11 +399,11 @@ private slots:
     void formulasAreReadOnlyTextOffTheTabChain() {
         const SolidPage& par = page(SolidKind::Par);
         typeInputs(SolidKind::Par, {"1", "2", "3"});
-        QTest::keyClick(par.calcular, Qt::Key_Return);
-        const QString shown = par.formulas->toPlainText();
+        QTest::keyClick(par.calcular(), Qt::Key_Return);
+        const QString shown = par.formulas()->toPlainText();
         QVERIFY(shown.startsWith(QStringLiteral("V = 1 · 2 · 3 = 6,000\n")));
 
-        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(par.formulas);
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(par.formulas());
         QVERIFY(read);
         QCOMPARE(read->text(QAccessible::Name), QStringLiteral("Fórmulas"));
         QVERIFY(read->state().readOnly);
@@ -412,26 +412,26 @@ private slots:
         QCOMPARE(text->text(0, text->characterCount()), shown);
 
         // A double click selects a number, which copies; typing changes nothing.
-        QTextCursor at = par.formulas->textCursor();
+        QTextCursor at = par.formulas()->textCursor();
         at.setPosition(int(shown.indexOf(QStringLiteral("6,000"))) + 1);
-        QTest::mouseDClick(par.formulas->viewport(), Qt::LeftButton, {},
-                           par.formulas->cursorRect(at).center());
-        QVERIFY(par.formulas->textCursor().hasSelection());
-        par.formulas->copy();
+        QTest::mouseDClick(par.formulas()->viewport(), Qt::LeftButton, {},
+                           par.formulas()->cursorRect(at).center());
+        QVERIFY(par.formulas()->textCursor().hasSelection());
+        par.formulas()->copy();
         QVERIFY(shown.contains(QApplication::clipboard()->text()));
         QVERIFY(!QApplication::clipboard()->text().isEmpty());
-        QTest::keyClicks(par.formulas, QStringLiteral("9x"));
-        QTest::keyClick(par.formulas, Qt::Key_Backspace);
-        QCOMPARE(par.formulas->toPlainText(), shown);
-        QCOMPARE(par.volume->text(), QStringLiteral("6,000"));
+        QTest::keyClicks(par.formulas(), QStringLiteral("9x"));
+        QTest::keyClick(par.formulas(), Qt::Key_Backspace);
+        QCOMPARE(par.formulas()->toPlainText(), shown);
+        QCOMPARE(par.volume()->text(), QStringLiteral("6,000"));
 
-        par.inputs[0]->setFocus();
+        par.inputs()[0]->setFocus();
         QList<QWidget*> walked;
         for (int step = 0; step < 5; ++step) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             walked << QApplication::focusWidget();
         }
-        const QList<QWidget*> order{par.inputs[1], par.inputs[2], par.calcular, par.limpar,
+        const QList<QWidget*> order{par.inputs()[1], par.inputs()[2], par.calcular(), par.limpar(),
                                     tabs()->tabBar()};
         QCOMPARE(walked, order);
     }
@@ -464,17 +464,17 @@ private slots:
         QFETCH(QString, focus);
         const SolidPage& solid = page(SolidKind(kind));
         showPage(SolidKind(kind));
-        for (std::size_t i = 0; i < solid.inputs.size(); ++i)
-            solid.inputs[i]->setText(inputs[qsizetype(i)]);
-        solid.volume->setText(QStringLiteral("old volume"));
-        solid.surface->setText(QStringLiteral("old surface"));
-        solid.calcular->setFocus();
-        QTest::keyClick(solid.calcular, Qt::Key_Space);
+        for (std::size_t i = 0; i < solid.inputs().size(); ++i)
+            solid.inputs()[i]->setText(inputs[qsizetype(i)]);
+        solid.volume()->setText(QStringLiteral("old volume"));
+        solid.surface()->setText(QStringLiteral("old surface"));
+        solid.calcular()->setFocus();
+        QTest::keyClick(solid.calcular(), Qt::Key_Space);
         QCOMPARE(fakes->dialogs.errors, QStringList{message});
-        QWidget* expected = focus.isEmpty() ? solid.calcular : window->findChild<QWidget*>(focus);
+        QWidget* expected = focus.isEmpty() ? solid.calcular() : window->findChild<QWidget*>(focus);
         QCOMPARE(QApplication::focusWidget(), expected);
-        QCOMPARE(solid.volume->text(), QStringLiteral("old volume"));
-        QCOMPARE(solid.surface->text(), QStringLiteral("old surface"));
+        QCOMPARE(solid.volume()->text(), QStringLiteral("old volume"));
+        QCOMPARE(solid.surface()->text(), QStringLiteral("old surface"));
     }
 
     // Pasted text reaches the field unfiltered; the message quotes it whole, a NUL shown as ␀.
@@ -493,11 +493,11 @@ private slots:
         const SolidPage& cube = page(SolidKind::Cubo);
         showPage(SolidKind::Cubo);
         QApplication::clipboard()->setText(pasted);
-        QTest::keyClick(cube.inputs[0], Qt::Key_Insert, Qt::ShiftModifier);
-        QCOMPARE(cube.inputs[0]->text(), pasted);
-        QTest::mouseClick(cube.calcular, Qt::LeftButton);
+        QTest::keyClick(cube.inputs()[0], Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(cube.inputs()[0]->text(), pasted);
+        QTest::mouseClick(cube.calcular(), Qt::LeftButton);
         QCOMPARE(fakes->dialogs.errors, QStringList{message});
-        QCOMPARE(cube.inputs[0]->text(), pasted);
+        QCOMPARE(cube.inputs()[0]->text(), pasted);
     }
 
     void helpWindowIsModalAndLeavesThePageAsItWas_data() {
@@ -509,7 +509,7 @@ private slots:
         QFETCH(bool, byKey);
         const SolidPage& cone = page(SolidKind::Cone);
         typeInputs(SolidKind::Cone, {"6", "4"});
-        QTest::keyClick(cone.calcular, Qt::Key_Return);
+        QTest::keyClick(cone.calcular(), Qt::Key_Return);
         bool solidsBlocked = false;
         QString caption;
         OnNextModal([&](QWidget* help) {
@@ -523,12 +523,12 @@ private slots:
                               Qt::LeftButton);
         QTRY_COMPARE(caption, QStringLiteral("Como Utilizar"));
         QVERIFY(solidsBlocked);
-        QCOMPARE(cone.volume->text(), QStringLiteral("37,699"));
-        QCOMPARE(cone.inputs[1]->text(), QStringLiteral("4"));
+        QCOMPARE(cone.volume()->text(), QStringLiteral("37,699"));
+        QCOMPARE(cone.inputs()[1]->text(), QStringLiteral("4"));
         // Back in the solids window, the focus is where it was.
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        QCOMPARE(QApplication::focusWidget(), cone.calcular);
+        QCOMPARE(QApplication::focusWidget(), cone.calcular());
     }
 
     void calculatorButtonLaunchesAndKeepsThePage() {
@@ -537,12 +537,12 @@ private slots:
         QTest::mouseClick(window->findChild<QToolButton*>(QStringLiteral("ToolButton4")),
                           Qt::LeftButton);
         QCOMPARE(fakes->calculatorLaunches, 1);
-        QCOMPARE(cube.inputs[0]->text(), QStringLiteral("3"));
+        QCOMPARE(cube.inputs()[0]->text(), QStringLiteral("3"));
     }
 
     void closingResetsToFirstPageAndKeepsPlace() {
         typeInputs(SolidKind::Cone, {"6", "4"});
-        page(SolidKind::CEsfera).inputs[0]->setText(QStringLiteral("9"));
+        page(SolidKind::CEsfera).inputs()[0]->setText(QStringLiteral("9"));
         window->setGeometry(40, 50, 600, 400);
         const QRect placed = window->geometry();
         QTest::mouseClick(window->findChild<QToolButton*>(QStringLiteral("ToolButton2")),

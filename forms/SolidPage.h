@@ -1,0 +1,100 @@
+// One solid's page of the solids window: its drawing or views, inputs, results, formulas and
+// the two buttons, built from the solid's catalogue row.
+#pragma once
+
+#include <QWidget>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "solids.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTextEdit;
+
+namespace forms {
+
+class SolidView;
+class ViewChoice;
+
+class SolidPage : public QWidget {
+    Q_OBJECT
+public:
+    SolidPage(const calc::SolidInfo& solid, QWidget* parent);
+
+    const calc::SolidInfo& solid() const { return solid_; }
+    const std::vector<QLineEdit*>& inputs() const { return inputs_; }
+    QLineEdit* volume() const { return volume_; }
+    QLineEdit* surface() const { return surface_; }
+    // The field at `index` in field order: the inputs, then the volume, then the surface.
+    QLineEdit* field(int index) const;
+    int fieldCount() const { return int(inputs_.size()) + 2; }
+    QPushButton* calcular() const { return calcular_; }
+    QPushButton* limpar() const { return limpar_; }
+    // The solid's formulas, with the numbers put in while the results are shown.
+    QTextEdit* formulas() const { return formulas_; }
+    // In the drawing's place, chosen under it: the drawing, the solid in 3D, or its net.
+    QWidget* drawing() const { return drawing_; }
+    SolidView* view() const { return view_; }
+    const std::vector<QRadioButton*>& viewChoices() const;
+    // On: the user gives a result and all inputs but one, and "Calcular" finds that one.
+    QCheckBox* finder() const { return finder_; }
+    bool finding() const;
+    // The field holds the program's answer, found from the others, and is marked so.
+    bool found(const QLineEdit* field) const;
+    // The mark beside a found field's label.
+    QLabel* foundMark(int index) const { return marks_.at(std::size_t(index)); }
+
+    // "Calcular": the results from the inputs, or, while finding, the dimension left empty and
+    // the other result from the fields the user gave. Returns the answer in words. On an
+    // InputError the field it names gets the focus, and the error goes on.
+    QString calculate(const calc::Separators& separators);
+    // "Limpar": every field emptied.
+    void clear();
+    // The user changed `field`: what the program wrote from it is no longer true.
+    void fieldEdited(QLineEdit* field);
+    // The finder was ticked on or off: the dimensions typed stay, the results go.
+    void finderChanged();
+    // The drawing again, and the solid's first turn.
+    void resetView();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    QString compute(const calc::Separators& separators);
+    QString find(const calc::Separators& separators);
+    void showLines(const std::vector<std::string>& lines);
+    void showDimensions(std::span<const std::string> texts, const calc::Separators& separators);
+    void clearResults();
+    // Empties what the program found, but `kept`, which the user is typing over.
+    void forgetFound(const QLineEdit* kept);
+    void forgetAnswer();
+    void paintMarks();
+
+    const calc::SolidInfo& solid_;
+    std::vector<QLineEdit*> inputs_;
+    QLineEdit* volume_;
+    QLineEdit* surface_;
+    // The found marks, in field order.
+    std::vector<QLabel*> marks_;
+    QPushButton* calcular_;
+    QPushButton* limpar_;
+    QTextEdit* formulas_;
+    QWidget* drawing_;
+    ViewChoice* choice_;
+    SolidView* view_;
+    QCheckBox* finder_;
+    // The fields the program filled with its answer while finding.
+    std::vector<QLineEdit*> answer_;
+    // The program is writing into the fields: their changes are not the user's.
+    bool filling_ = false;
+    // The results' read-only face.
+    QPalette resultFace_;
+};
+
+}  // namespace forms
