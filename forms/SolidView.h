@@ -29,6 +29,10 @@ public:
     double turn() const { return turn_; }
     double tilt() const { return tilt_; }
     bool toScale() const { return !shown_.capped; }
+    // Paints the view as it is shown, without its ground, scaled into `target` of another
+    // device (a printed sheet, a picture), in vectors where the device keeps them.
+    void paintFigure(QPainter& painter, const QRectF& target);
+
     // Where the texts went at the last painting, in the widget's coordinates.
     const std::vector<QRectF>& textAreas() const { return textAreas_; }
 

@@ -21,6 +21,7 @@
 #include "ErrorGuard.h"
 #include "ModalWindow.h"
 #include "RegionalSettings.h"
+#include "SheetActions.h"
 #include "SolidView.h"
 #include "Texts.h"
 #include "UUtilizarVolume.h"
@@ -165,7 +166,7 @@ void SetText(QLineEdit* field, const std::string& text) {
 QToolButton* ToolButton(QToolBar* bar, const char* name, const char* icon, const QString& hint) {
     auto* button = new QToolButton(bar);
     button->setObjectName(QString::fromLatin1(name));
-    button->setIcon(QIcon(Artwork(icon)));
+    if (*icon) button->setIcon(QIcon(Artwork(icon)));
     button->setIconSize(QSize(16, 16));
     button->setFixedSize(23, 22);
     button->setToolTip(hint);
@@ -181,6 +182,43 @@ void Separator(QToolBar* bar, const char* name) {
     gap->setObjectName(QString::fromLatin1(name));
     gap->setFixedSize(8, 22);
     bar->addWidget(gap);
+}
+
+// The page read for its sheet; nothing until it shows results.
+std::optional<PageState> ReadPage(const SolidPage& page, const calc::Separators& separators) {
+    if (page.volume->text().isEmpty() || (page.finding() && page.answer.empty())) return {};
+    const auto written = [&page](const QLineEdit* field) {
+        return std::ranges::find(page.answer, field) != page.answer.end() ||
+               (!page.finding() && (field == page.volume || field == page.surface));
+    };
+    const int count = static_cast<int>(page.inputs.size());
+    PageState state;
+    state.solid = &page.solid;
+    state.separators = separators;
+    for (int i = 0; i < count + 2; ++i) {
+        const QLineEdit* field = page.field(i);
+        if (field->text().isEmpty()) continue;
+        (written(field) ? state.answers : state.givens)
+            .push_back({field->accessibleName(), field->text()});
+        if (i < count)
+            state.dimensions.push_back(calc::ParseMeasure(Utf8(field->text()), separators));
+        if (i < count && written(field)) state.foundField = i;
+    }
+    state.foundFromVolume = !written(page.volume);
+    state.formulas = page.formulas->toPlainText().split(u'\n');
+    const auto chosen = std::ranges::find_if(page.viewChoices, &QRadioButton::isChecked);
+    state.view = SheetView(chosen - page.viewChoices.begin());
+    state.viewDescription = page.view->accessibleDescription();
+    state.turn = page.view->turn();
+    state.tilt = page.view->tilt();
+    state.figureSize = page.drawing->size();
+    SolidView* view = page.view;
+    state.paintFigure = state.view == SheetView::Drawing
+                            ? DrawingPainter(page.solid)
+                            : [view](QPainter& painter, const QRectF& target) {
+                                  view->paintFigure(painter, target);
+                              };
+    return state;
 }
 
 }  // namespace
@@ -328,6 +366,18 @@ TFormVolume::TFormVolume(Services& services, QWidget* parent)
     help->setShortcut(QKeySequence::HelpContents);
     toolBar->addWidget(help);
     Dialogs& dialogs = services_.dialogs;
+    Separator(toolBar, "ToolButton7");
+    announcer_ = new Announcer(this);
+    sheetActions_ = new SheetActions(this, dialogs, *announcer_, [this] {
+        if (pages_.empty()) return std::optional<PageState>();
+        return ReadPage(*pages_[std::size_t(PageControl1->currentIndex())], separators_);
+    });
+    for (QAction* action : {sheetActions_->print, sheetActions_->savePdf, sheetActions_->copy}) {
+        QToolButton* button = ToolButton(toolBar, "", "", action->text());
+        button->setObjectName(action->objectName());
+        button->setDefaultAction(action);
+        toolBar->addWidget(button);
+    }
     ConnectGuarded(dialogs, exit, &QToolButton::clicked, this, &TFormVolume::ToolButton2Click);
     ConnectGuarded(dialogs, calculator, &QToolButton::clicked, this,
                    &TFormVolume::ToolButton4Click);
@@ -367,10 +417,12 @@ TFormVolume::TFormVolume(Services& services, QWidget* parent)
                        [this, page] { CalcularClick(*page); });
         ConnectGuarded(dialogs, page->limpar, &QPushButton::clicked, this,
                        [this, page] { LimparClick(*page); });
+        connect(page->formulas, &QTextEdit::textChanged, sheetActions_, &SheetActions::refresh);
     }
     ConnectGuarded(dialogs, PageControl1, &QTabWidget::currentChanged, this, [this] {
         const int index = PageControl1->currentIndex();
         if (index >= 0) TabSheetShow(*pages_[std::size_t(index)]);
+        sheetActions_->refresh();
     });
     connect(qApp, &QApplication::focusChanged, this, &TFormVolume::focusMoved);
 
@@ -384,8 +436,6 @@ TFormVolume::TFormVolume(Services& services, QWidget* parent)
     layout->setSpacing(0);
     layout->addWidget(toolBar);
     layout->addWidget(scroll);
-
-    announcer_ = new Announcer(this);
 
     // 785 x 526 with the frame: 4-pixel borders and a 23-pixel title bar at 96 dpi.
     resize(777, 499);

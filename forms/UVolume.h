@@ -17,6 +17,7 @@ class QTabWidget;
 namespace forms {
 
 class Announcer;
+class SheetActions;
 class SolidView;
 
 // One solid's page: its drawing, inputs, results and the two buttons.
@@ -96,6 +97,7 @@ private:
     QTabWidget* PageControl1;
     std::vector<SolidPage*> pages_;
     Announcer* announcer_;
+    SheetActions* sheetActions_;
     bool shownBefore_ = false;
 };
 
