@@ -49,6 +49,9 @@ private slots:
         FakeServices fakes;
         TFormVolume window(fakes.services);
         window.show();
+        // No window manager runs: the window takes the focus itself.
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         const SolidPage& page = window.page(SolidKind::Cone);
         window.findChild<QTabWidget*>(QStringLiteral("PageControl1"))
