@@ -12,7 +12,8 @@
 namespace forms {
 
 namespace {
-constexpr std::chrono::seconds PrintServerDeadline{5};
+// The CUPS library waits about a second beyond it: the user hears of a silent server within 5 s.
+constexpr std::chrono::seconds PrintServerDeadline{3};
 }  // namespace
 
 platform::DefaultPrinter AskPrintServer() {

@@ -9,7 +9,7 @@ class QPrintDialog;
 namespace forms {
 
 // Asks the print server for its default printer on a thread of its own, while the windows
-// keep answering, with the wait cursor; it answers within about 5 s.
+// keep answering, with the wait cursor; it answers within 5 s.
 platform::DefaultPrinter AskPrintServer();
 
 // The message for a print server that cannot print now, for a box; null when a default
