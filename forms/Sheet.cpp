@@ -356,7 +356,8 @@ bool PaintSheet(const Sheet& sheet, SheetForm form, QPagedPaintDevice& device) {
 
 QImage FigureImage(const Sheet& sheet, qreal ratio) {
     const QSizeF size = sheet.figureSize.isEmpty() ? QSizeF(320, 240) : sheet.figureSize;
-    QImage image((size * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    // Opaque, on white: written to PNG without an alpha channel, which is quicker.
+    QImage image((size * ratio).toSize(), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -370,7 +371,8 @@ QMimeData* SheetMimeData(const Sheet& sheet, qreal ratio) {
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    // Light compression: the figure is on the clipboard at once, and pasted once.
+    image.save(&buffer, "PNG", 80);
     auto* data = new QMimeData;
     data->setHtml(
         sheet.html(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64())));
