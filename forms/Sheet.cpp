@@ -195,6 +195,13 @@ QString Sheet::html(const QString& figure) const {
         const QString cell =
             QStringLiteral("<td style=\"border:1px solid #808080;padding:2pt 6pt;%1\">%2</td>");
         out += QStringLiteral("<table style=\"border-collapse:collapse\">\n");
+        out += QStringLiteral("<tr>%1%2%3</tr>\n")
+                   .arg(cell.arg(QStringLiteral("font-weight:bold"),
+                                 QCoreApplication::translate("forms::Sheet", "Face")),
+                        cell.arg(QStringLiteral("font-weight:bold"),
+                                 QCoreApplication::translate("forms::Sheet", "Medidas")),
+                        cell.arg(QStringLiteral("font-weight:bold;text-align:right"),
+                                 QCoreApplication::translate("forms::Sheet", "Área")));
         for (const SheetFace& face : faces)
             out +=
                 QStringLiteral("<tr>%1%2%3</tr>\n")
@@ -268,7 +275,8 @@ void PaintPage(const Sheet& sheet, SheetForm form, const QString& subtitle, QPai
                qreal width) {
     SheetWriter page(painter, width);
     const QFont body = Arial(11);
-    const QString program = subtitle.isEmpty() ? sheet.program : subtitle + QStringLiteral(" · ") + sheet.program;
+    const QString program =
+        subtitle.isEmpty() ? sheet.program : subtitle + QStringLiteral(" · ") + sheet.program;
     page.text(program, Arial(9), 0, width, QColor(85, 85, 85), Qt::AlignRight);
     page.line(sheet.title, Arial(20, true));
     page.y += 4;
@@ -328,6 +336,10 @@ void PaintPage(const Sheet& sheet, SheetForm form, const QString& subtitle, QPai
     };
     page.rule();
     page.y += 3;
+    row({QCoreApplication::translate("forms::Sheet", "Face"),
+         QCoreApplication::translate("forms::Sheet", "Medidas"),
+         QCoreApplication::translate("forms::Sheet", "Área")},
+        Arial(11, true));
     for (const SheetFace& face : sheet.faces) row({face.name, face.measures, face.area}, body);
     row({QCoreApplication::translate("forms::Sheet", "Soma das áreas"), QString(),
          sheet.facesTotal},

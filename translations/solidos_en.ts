@@ -331,6 +331,18 @@
         <source>Soma das áreas</source>
         <translation>Sum of the areas</translation>
     </message>
+    <message>
+        <source>Face</source>
+        <translation>Face</translation>
+    </message>
+    <message>
+        <source>Medidas</source>
+        <translation>Measures</translation>
+    </message>
+    <message>
+        <source>Área</source>
+        <translation>Area</translation>
+    </message>
 </context>
 <context>
     <name>forms::SheetActions</name>

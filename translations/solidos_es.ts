@@ -331,6 +331,18 @@
         <source>Soma das áreas</source>
         <translation>Suma de las áreas</translation>
     </message>
+    <message>
+        <source>Face</source>
+        <translation>Cara</translation>
+    </message>
+    <message>
+        <source>Medidas</source>
+        <translation>Medidas</translation>
+    </message>
+    <message>
+        <source>Área</source>
+        <translation>Área</translation>
+    </message>
 </context>
 <context>
     <name>forms::SheetActions</name>
