@@ -120,9 +120,9 @@ void SheetActions::saveSheet() {
 
 void SheetActions::saveSheet(const Sheet& sheet, SheetForm form) {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString path =
-        dialogs_.askSaveFile(tr("Salvar em PDF"), QDir(folder).filePath(sheet.fileStem + QStringLiteral(".pdf")),
-                             tr("Documentos PDF (*.pdf)"));
+    QString path = dialogs_.askSaveFile(
+        tr("Salvar em PDF"), QDir(folder).filePath(sheet.fileStem + QStringLiteral(".pdf")),
+        tr("Documentos PDF (*.pdf)"));
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
     const QString failure = WritePdf(sheet, form, path, RegionalPaper(QLocale()));
