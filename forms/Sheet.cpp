@@ -178,7 +178,7 @@ QString Sheet::html(const QString& figure) const {
                       "<h1 style=\"font-size:18pt;font-weight:bold;margin:0\">%1</h1>\n"
                       "<p style=\"margin:0;color:#555555;font-size:9pt\">%2</p>\n")
                       .arg(title.toHtmlEscaped(), program.toHtmlEscaped());
-    out += heading(kGivensHeading) + paragraphs(givens, "");
+    out += heading(kGivensHeading) + paragraphs(givens, "font-weight:normal");
     if (!found.isEmpty()) out += paragraphs({found}, "font-style:italic");
     out += QStringLiteral(
                "<p style=\"margin:8pt 0 0 0\"><img src=\"%1\" width=\"%2\" "
@@ -188,7 +188,7 @@ QString Sheet::html(const QString& figure) const {
                .arg(qRound(figureSize.height()))
                .arg(figureCaption.toHtmlEscaped());
     out += paragraphs({figureCaption, legend}, "font-size:9pt");
-    out += heading(kFormulasHeading) + paragraphs(formulas, "");
+    out += heading(kFormulasHeading) + paragraphs(formulas, "font-weight:normal");
     out += heading(kResultsHeading) + paragraphs(answers, "font-weight:bold");
     if (!faces.empty()) {
         out += heading(kFacesHeading);

@@ -88,6 +88,8 @@ void SheetActions::printSheet() {
     print->setEnabled(false);
     const platform::DefaultPrinter server = AskPrintServer();
     print->setEnabled(true);
+    // A window closed meanwhile prints nothing.
+    if (!window_->isVisible()) return;
     if (const char* problem = PrintServerProblem(server)) {
         if (dialogs_.choose(WithFullStop(ShownMessage(problem)) + u'\n' +
                                 tr("Salvar a folha em PDF em vez de imprimir?"),
