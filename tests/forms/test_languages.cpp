@@ -109,6 +109,8 @@ const QStringList kSameInSpanish = {
     "Calcular",
     "Fórmulas",
     "PARA CALCULAR:",
+    "Imprimir…",  // the print button, and its hint with its key
+    "Imprimir… (Ctrl+P)",
     "TEL.: " + QString::fromUtf16(Telephone),
 };
 const QStringList kSameInEnglish = {
