@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QTranslator>
 #include <QtTest>
 
@@ -135,11 +136,23 @@ private slots:
     }
 
     void actionsWaitForResults() {
-        for (const char* name : {"Imprimir", "SalvarPDF", "CopiarResolucao"}) {
-            QAction* shown = action(name);
+        // The toolbar's buttons, by the names a screen reader gives them in each language.
+        const QStringList names =
+            language == u"es"
+                ? QStringList{"Imprimir…", "Guardar como PDF…", "Copiar la resolución"}
+            : language == u"en" ? QStringList{"Print…", "Save as PDF…", "Copy worked answer"}
+                                : QStringList{"Imprimir…", "Salvar em PDF…", "Copiar resolução"};
+        const char* const objects[] = {"Imprimir", "SalvarPDF", "CopiarResolucao"};
+        for (int i = 0; i < 3; ++i) {
+            QAction* shown = action(objects[i]);
             QVERIFY(shown);
             QVERIFY(!shown->isEnabled());
-            QVERIFY(shown->toolTip().startsWith(shown->text()));
+            // Disabled, its hint says why, after its name.
+            QVERIFY(shown->toolTip().startsWith(shown->text() + u' '));
+            auto* button = window->findChild<QToolButton*>(QLatin1String(objects[i]));
+            QVERIFY(button);
+            QCOMPARE(button->accessibleName(), names[i]);
+            QCOMPARE(button->focusPolicy(), Qt::NoFocus);
         }
         fill(kRows[0]);
         for (const char* name : {"Imprimir", "SalvarPDF", "CopiarResolucao"})
