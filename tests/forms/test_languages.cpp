@@ -103,15 +103,11 @@ const QStringList kSameInEvery = {
     "&3D",  // the choice of the solid in 3D
 };
 const QStringList kSameInSpanish = {
-    "Cilindro",
-    "Cubo",
-    "Paralelepípedo",
-    "Calcular",
-    "Fórmulas",
-    "PARA CALCULAR:",
+    "Cilindro",           "Cubo",
+    "Paralelepípedo",     "Calcular",
+    "Fórmulas",           "PARA CALCULAR:",
     "Imprimir…",  // the print button, and its hint with its key
-    "Imprimir… (Ctrl+P)",
-    "TEL.: " + QString::fromUtf16(Telephone),
+    "Imprimir… (Ctrl+P)", "TEL.: " + QString::fromUtf16(Telephone),
 };
 const QStringList kSameInEnglish = {
     "Cone",
