@@ -103,11 +103,16 @@ const QStringList kSameInEvery = {
     "&3D",  // the choice of the solid in 3D
 };
 const QStringList kSameInSpanish = {
-    "Cilindro",           "Cubo",
-    "Paralelepípedo",     "Calcular",
-    "Fórmulas",           "PARA CALCULAR:",
-    "Imprimir…",  // the print button, and its hint with its key
-    "Imprimir… (Ctrl+P)", "TEL.: " + QString::fromUtf16(Telephone),
+    "Cilindro",
+    "Cubo",
+    "Paralelepípedo",
+    "Calcular",
+    "Fórmulas",
+    "PARA CALCULAR:",
+    // The print button, and its hint with its key.
+    "Imprimir…",
+    "Imprimir… (Ctrl+P)",
+    "TEL.: " + QString::fromUtf16(Telephone),
 };
 const QStringList kSameInEnglish = {
     "Cone",
