@@ -1,6 +1,7 @@
 #include "Dialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -84,6 +85,22 @@ bool MessageBoxDialogs::askYes(const QString& question) {
     CentreOnScreen(&box);
     box.exec();
     return box.clickedButton() == box.button(QMessageBox::Yes);
+}
+
+int MessageBoxDialogs::choose(const QString& question, const QStringList& answers) {
+    QMessageBox box(QMessageBox::Question, Title(), question, QMessageBox::NoButton);
+    box.setWindowModality(Qt::ApplicationModal);
+    QList<QAbstractButton*> buttons;
+    for (const QString& answer : answers) buttons << box.addButton(answer, QMessageBox::AcceptRole);
+    box.addButton(QMessageBox::Cancel);
+    if (!buttons.isEmpty()) box.setDefaultButton(static_cast<QPushButton*>(buttons.front()));
+    box.exec();
+    return static_cast<int>(buttons.indexOf(box.clickedButton()));
+}
+
+QString MessageBoxDialogs::askSaveFile(const QString& title, const QString& suggested,
+                                       const QString& filter) {
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggested, filter);
 }
 
 }  // namespace forms

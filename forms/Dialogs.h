@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace forms {
 
@@ -14,12 +15,22 @@ public:
     // The display resolution question: no icon, the single default button "&Yes".
     // True only when the user answered with that button.
     virtual bool askYes(const QString& question) = 0;
+    // A question answered by one of `answers`, the first being the default: its index, or -1
+    // when the box is closed or Esc is pressed.
+    virtual int choose(const QString& question, const QStringList& answers) = 0;
+    // The system's file dialog for saving, opened on `suggested` (a full path) and asking before
+    // a file is overwritten: the path chosen, or empty when cancelled.
+    virtual QString askSaveFile(const QString& title, const QString& suggested,
+                                const QString& filter) = 0;
 };
 
 class MessageBoxDialogs : public Dialogs {
 public:
     void showError(const QString& message) override;
     bool askYes(const QString& question) override;
+    int choose(const QString& question, const QStringList& answers) override;
+    QString askSaveFile(const QString& title, const QString& suggested,
+                        const QString& filter) override;
 };
 
 // Appends "." to a message whose last character sorts after ".".

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTextEdit>
 
 #include "SolidView.h"
@@ -369,6 +370,43 @@ void SolidPage::paintMarks() {
         colours.setColor(QPalette::WindowText, colour);
         mark->setPalette(colours);
     }
+}
+
+std::optional<PageState> SolidPage::sheetState(const calc::Separators& separators) const {
+    if (volume_->text().isEmpty() || (finding() && answer_.empty())) return {};
+    // What the program wrote: its answer while finding, else both results.
+    const auto written = [this](const QLineEdit* field) {
+        return found(field) || (!finding() && (field == volume_ || field == surface_));
+    };
+    const int count = static_cast<int>(inputs_.size());
+    PageState state;
+    state.solid = &solid_;
+    state.separators = separators;
+    for (int i = 0; i < fieldCount(); ++i) {
+        const QLineEdit* shown = field(i);
+        if (shown->text().isEmpty()) continue;
+        (written(shown) ? state.answers : state.givens)
+            .push_back({shown->accessibleName(), shown->text()});
+        if (i < count)
+            state.dimensions.push_back(calc::ParseMeasure(Utf8(shown->text()), separators));
+        if (i < count && written(shown)) state.foundField = i;
+    }
+    state.foundFromVolume = !written(volume_);
+    state.formulas = formulas_->toPlainText().split(u'\n');
+    const auto& buttons = viewChoices();
+    const auto chosen = std::ranges::find_if(buttons, &QRadioButton::isChecked);
+    state.view = SheetView(chosen - buttons.begin());
+    state.viewDescription = view_->accessibleDescription();
+    state.turn = view_->turn();
+    state.tilt = view_->tilt();
+    state.figureSize = drawing_->size();
+    SolidView* view = view_;
+    state.paintFigure = state.view == SheetView::Drawing
+                            ? DrawingPainter(solid_)
+                            : [view](QPainter& painter, const QRectF& target) {
+                                  view->paintFigure(painter, target);
+                              };
+    return state;
 }
 
 }  // namespace forms

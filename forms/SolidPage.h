@@ -3,10 +3,12 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "Sheet.h"
 #include "solids.h"
 
 class QCheckBox;
@@ -61,6 +63,8 @@ public:
     void finderChanged();
     // The drawing again, and the solid's first turn.
     void resetView();
+    // The page as its printed or copied sheet shows it; nothing until it shows results.
+    std::optional<PageState> sheetState(const calc::Separators& separators) const;
 
 protected:
     void changeEvent(QEvent* event) override;

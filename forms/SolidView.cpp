@@ -292,6 +292,21 @@ void SolidView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), palette().color(QPalette::Base));
+    paintFigure(painter, rect());
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+}
+
+void SolidView::paintFigure(QPainter& painter, const QRectF& target) {
+    // Laid out at the widget's own size, where its texts fit, and scaled whole into the target.
+    const double scale = std::min(target.width() / width(), target.height() / height());
+    painter.save();
+    painter.translate(target.center() - QPointF(width(), height()) * scale / 2);
+    painter.scale(scale, scale);
+    painter.setFont(font());
     textAreas_.clear();
     markLines_.clear();
     netLabels_.clear();
@@ -309,11 +324,7 @@ void SolidView::paintEvent(QPaintEvent*) {
         paintSpace(painter, area);
     else
         paintNet(painter, area);
-    if (hasFocus()) {
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-    }
+    painter.restore();
 }
 
 void SolidView::paintSpace(QPainter& painter, QRectF area) {

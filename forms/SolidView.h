@@ -35,6 +35,10 @@ public:
     bool toScale() const { return !shown_.capped; }
     // The side it is seen from, in a sentence.
     QString seenFrom() const;
+    // Paints the view as it is shown, without its ground, scaled into `target` of another
+    // device (a printed sheet, a picture), in vectors where the device keeps them.
+    void paintFigure(QPainter& painter, const QRectF& target);
+
     // Where the texts went at the last painting, in the widget's coordinates.
     const std::vector<QRectF>& textAreas() const { return textAreas_; }
     // The dimension lines of the last painting in 3D.

@@ -1,14 +1,10 @@
 #include "ULicenca.h"
 
-#include <chrono>
-#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
-#include <QComboBox>
-#include <QEventLoop>
 #include <QFile>
 #include <QPageLayout>
 #include <QPainter>
@@ -16,34 +12,15 @@
 #include <QPrinter>
 #include <QResizeEvent>
 #include <QTextDocument>
-#include <QThread>
-#include <QTimer>
 
 #include "ErrorGuard.h"
-#include "PrintServer.h"
+#include "Printing.h"
 
 namespace forms {
 
 namespace {
 
 constexpr int ToolBarHeight = 29;
-constexpr std::chrono::seconds PrintServerDeadline{5};
-
-// The range is always the whole text. Qt's Unix print dialog enables the page-range and page-set
-// choices of CUPS printers whatever the dialog's options say, when it is shown and again on every
-// change of printer, so they are disabled after it each time.
-void KeepWholeRange(QPrintDialog& dialog) {
-    const auto disableRangeChoices = [&dialog] {
-        for (const char* name : {"printRange", "from", "to", "pagesRadioButton", "pagesLineEdit",
-                                 "printCurrentPage", "printSelection", "pageSetCombo"}) {
-            if (auto* choice = dialog.findChild<QWidget*>(QLatin1String(name)))
-                choice->setEnabled(false);
-        }
-    };
-    if (auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers")))
-        QObject::connect(printers, &QComboBox::currentIndexChanged, &dialog, disableRangeChoices);
-    QTimer::singleShot(0, &dialog, disableRangeChoices);
-}
 
 // Lays the whole document out over each page's full printable area, with no margins of its
 // own, and prints it page after page in one job. (QTextDocument::print would add margins of
@@ -86,23 +63,6 @@ void PrintDocument(const QTextDocument& source, QSizeF sourceDpi, const QColor& 
     }
     if (!painter.end())
         throw std::runtime_error(QT_TRANSLATE_NOOP("forms::Messages", "Printing failed"));
-}
-
-// Asks the print server for its default printer on a thread of its own, while the windows
-// keep answering, with the wait cursor. Without the event loop (the program ending meanwhile),
-// the question's own deadline bounds the wait.
-platform::DefaultPrinter AskPrintServer() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    auto answer = platform::DefaultPrinter::NoAnswer;
-    const std::unique_ptr<QThread> asking(QThread::create(
-        [&answer] { answer = platform::AskForDefaultPrinter(PrintServerDeadline); }));
-    QEventLoop waiting;
-    QObject::connect(asking.get(), &QThread::finished, &waiting, &QEventLoop::quit);
-    asking->start();
-    waiting.exec();
-    asking->wait();
-    QApplication::restoreOverrideCursor();
-    return answer;
 }
 
 }  // namespace
@@ -173,13 +133,7 @@ void TFormLicenca::ToolButton2Click() {
     const platform::DefaultPrinter defaultPrinter = AskPrintServer();
     ToolButton2->setEnabled(true);
     if (!isVisible()) return;
-    if (defaultPrinter == platform::DefaultPrinter::NoAnswer)
-        throw std::runtime_error(QT_TRANSLATE_NOOP(
-            "forms::Messages",
-            "O serviço de impressão não respondeu. Verifique a impressora e tente de novo."));
-    if (defaultPrinter == platform::DefaultPrinter::None)
-        throw std::runtime_error(
-            QT_TRANSLATE_NOOP("forms::Messages", "There is no default printer currently selected"));
+    if (const char* problem = PrintServerProblem(defaultPrinter)) throw std::runtime_error(problem);
     QPrinter& printer = printers_.printer();
     QPrintDialog PrintDialog1(&printer, this);
     PrintDialog1.setObjectName(QStringLiteral("PrintDialog1"));

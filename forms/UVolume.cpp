@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -18,6 +19,7 @@
 #include "ErrorGuard.h"
 #include "ModalWindow.h"
 #include "RegionalSettings.h"
+#include "SheetActions.h"
 #include "SolidView.h"
 #include "Texts.h"
 #include "UUtilizarVolume.h"
@@ -29,7 +31,7 @@ namespace {
 QToolButton* ToolButton(QToolBar* bar, const char* name, const char* icon, const QString& hint) {
     auto* button = new QToolButton(bar);
     button->setObjectName(QString::fromLatin1(name));
-    button->setIcon(QIcon(Artwork(icon)));
+    if (*icon) button->setIcon(QIcon(Artwork(icon)));
     button->setIconSize(QSize(16, 16));
     button->setFixedSize(23, 22);
     button->setToolTip(hint);
@@ -84,6 +86,18 @@ TFormVolume::TFormVolume(Services& services, QWidget* parent)
     help->setShortcut(QKeySequence::HelpContents);
     toolBar->addWidget(help);
     Dialogs& dialogs = services_.dialogs;
+    Separator(toolBar, "ToolButton7");
+    announcer_ = new Announcer(this);
+    sheetActions_ = new SheetActions(this, dialogs, *announcer_, [this] {
+        if (pages_.empty()) return std::optional<PageState>();
+        return pages_[std::size_t(PageControl1->currentIndex())]->sheetState(separators_);
+    });
+    for (QAction* action : {sheetActions_->print, sheetActions_->savePdf, sheetActions_->copy}) {
+        QToolButton* button = ToolButton(toolBar, "", "", action->text());
+        button->setObjectName(action->objectName());
+        button->setDefaultAction(action);
+        toolBar->addWidget(button);
+    }
     ConnectGuarded(dialogs, exit, &QToolButton::clicked, this, &TFormVolume::ToolButton2Click);
     ConnectGuarded(dialogs, calculator, &QToolButton::clicked, this,
                    &TFormVolume::ToolButton4Click);
@@ -126,10 +140,12 @@ TFormVolume::TFormVolume(Services& services, QWidget* parent)
         // Turned by keys, the solid is told from where it is seen; the focus stays on it.
         connect(page->view(), &SolidView::turnedByKey, this,
                 [this, page] { announcer_->announce(page->view()->seenFrom()); });
+        connect(page->formulas(), &QTextEdit::textChanged, sheetActions_, &SheetActions::refresh);
     }
     ConnectGuarded(dialogs, PageControl1, &QTabWidget::currentChanged, this, [this] {
         const int index = PageControl1->currentIndex();
         if (index >= 0) TabSheetShow(*pages_[std::size_t(index)]);
+        sheetActions_->refresh();
     });
     connect(qApp, &QApplication::focusChanged, this, &TFormVolume::focusMoved);
 
@@ -143,8 +159,6 @@ TFormVolume::TFormVolume(Services& services, QWidget* parent)
     layout->setSpacing(0);
     layout->addWidget(toolBar);
     layout->addWidget(scroll);
-
-    announcer_ = new Announcer(this);
 
     // 785 x 526 with the frame: 4-pixel borders and a 23-pixel title bar at 96 dpi.
     resize(777, 499);

@@ -14,6 +14,7 @@ class QTabWidget;
 namespace forms {
 
 class Announcer;
+class SheetActions;
 class SolidPage;
 
 class TFormVolume : public QWidget {
@@ -60,6 +61,7 @@ private:
     QTabWidget* PageControl1;
     std::vector<SolidPage*> pages_;
     Announcer* announcer_;
+    SheetActions* sheetActions_;
     bool shownBefore_ = false;
 };
 

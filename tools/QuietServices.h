@@ -16,6 +16,8 @@ struct QuietDisplay : platform::DisplayModes {
 struct QuietDialogs : forms::Dialogs {
     void showError(const QString&) override {}
     bool askYes(const QString&) override { return false; }
+    int choose(const QString&, const QStringList&) override { return -1; }
+    QString askSaveFile(const QString&, const QString&, const QString&) override { return {}; }
 };
 
 struct QuietLinks : platform::LinkOpener {

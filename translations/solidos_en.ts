@@ -325,6 +325,172 @@
     </message>
 </context>
 <context>
+    <name>forms::Sheet</name>
+    <message>
+        <source>lado %1</source>
+        <translation>side %1</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>base %1, altura %2</source>
+        <translation>base %1, height %2</translation>
+    </message>
+    <message>
+        <source>diâmetro %1</source>
+        <translation>diameter %1</translation>
+    </message>
+    <message>
+        <source>raio %1, ângulo %2°</source>
+        <translation>radius %1, angle %2°</translation>
+    </message>
+    <message>
+        <source>raios %1 e %2, ângulo %3°</source>
+        <translation>radii %1 and %2, angle %3°</translation>
+    </message>
+    <message>
+        <source>diâmetro %1, altura %2</source>
+        <translation>diameter %1, height %2</translation>
+    </message>
+    <message>
+        <source>Dados</source>
+        <translation>Given</translation>
+    </message>
+    <message>
+        <source>Fórmulas</source>
+        <translation>Formulas</translation>
+    </message>
+    <message>
+        <source>Resultados</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Faces da planificação</source>
+        <translation>Faces of the net</translation>
+    </message>
+    <message>
+        <source>Gabarito</source>
+        <translation>Answer key</translation>
+    </message>
+    <message>
+        <source>Exercício</source>
+        <translation>Exercise</translation>
+    </message>
+    <message>
+        <source>%1 %2, encontrada a partir do volume.</source>
+        <translation>%1 %2, found from the volume.</translation>
+    </message>
+    <message>
+        <source>%1 %2, encontrada a partir da área superficial total.</source>
+        <translation>%1 %2, found from the total surface area.</translation>
+    </message>
+    <message>
+        <source>Desenho: %1.</source>
+        <translation>Drawing: %1.</translation>
+    </message>
+    <message>
+        <source>Planificação: %1.</source>
+        <translation>Net: %1.</translation>
+    </message>
+    <message>
+        <source>Soma das áreas: %1</source>
+        <translation>Sum of the areas: %1</translation>
+    </message>
+    <message>
+        <source>Soma das áreas</source>
+        <translation>Sum of the areas</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>Face</translation>
+    </message>
+    <message>
+        <source>Medidas</source>
+        <translation>Measures</translation>
+    </message>
+    <message>
+        <source>Área</source>
+        <translation>Area</translation>
+    </message>
+</context>
+<context>
+    <name>forms::SheetActions</name>
+    <message>
+        <source>Imprimir…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Salvar em PDF…</source>
+        <translation>Save as PDF…</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+S</source>
+        <translation>Ctrl+Shift+S</translation>
+    </message>
+    <message>
+        <source>Copiar resolução</source>
+        <translation>Copy worked answer</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C</source>
+        <translation>Ctrl+Shift+C</translation>
+    </message>
+    <message>
+        <source>%1 Calcule primeiro: a página ainda não tem resultados.</source>
+        <translation>%1 Calculate first: the page has no results yet.</translation>
+    </message>
+    <message>
+        <source>Qual folha?
+A folha de exercício traz os dados e as fórmulas com espaços para os resultados, e a resolução numa segunda página, como gabarito.</source>
+        <translation>Which sheet?
+The exercise sheet gives the data and the formulas with blanks for the results, and the worked answer on a second page as the key.</translation>
+    </message>
+    <message>
+        <source>&amp;Resolução</source>
+        <translation>&amp;Worked answer</translation>
+    </message>
+    <message>
+        <source>Folha de &amp;exercício</source>
+        <translation>&amp;Exercise sheet</translation>
+    </message>
+    <message>
+        <source>Salvar a folha em PDF em vez de imprimir?</source>
+        <translation>Save the sheet as PDF instead of printing it?</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar em PDF…</source>
+        <translation>&amp;Save as PDF…</translation>
+    </message>
+    <message>
+        <source>Salvar em PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>Documentos PDF (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Folha salva em %1.</source>
+        <translation>Sheet saved to %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1.
+%2</source>
+        <translation>The file %1 could not be written.
+%2</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1.</source>
+        <translation>The file %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>Resolução copiada.</source>
+        <translation>Worked answer copied.</translation>
+    </message>
+</context>
+<context>
     <name>forms::SolidView</name>
     <message>
         <source>quadrado de lado %1</source>

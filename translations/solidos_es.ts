@@ -325,6 +325,172 @@
     </message>
 </context>
 <context>
+    <name>forms::Sheet</name>
+    <message>
+        <source>lado %1</source>
+        <translation>lado %1</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>base %1, altura %2</source>
+        <translation>base %1, altura %2</translation>
+    </message>
+    <message>
+        <source>diâmetro %1</source>
+        <translation>diámetro %1</translation>
+    </message>
+    <message>
+        <source>raio %1, ângulo %2°</source>
+        <translation>radio %1, ángulo %2°</translation>
+    </message>
+    <message>
+        <source>raios %1 e %2, ângulo %3°</source>
+        <translation>radios %1 y %2, ángulo %3°</translation>
+    </message>
+    <message>
+        <source>diâmetro %1, altura %2</source>
+        <translation>diámetro %1, altura %2</translation>
+    </message>
+    <message>
+        <source>Dados</source>
+        <translation>Datos</translation>
+    </message>
+    <message>
+        <source>Fórmulas</source>
+        <translation>Fórmulas</translation>
+    </message>
+    <message>
+        <source>Resultados</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>Faces da planificação</source>
+        <translation>Caras del desarrollo plano</translation>
+    </message>
+    <message>
+        <source>Gabarito</source>
+        <translation>Solucionario</translation>
+    </message>
+    <message>
+        <source>Exercício</source>
+        <translation>Ejercicio</translation>
+    </message>
+    <message>
+        <source>%1 %2, encontrada a partir do volume.</source>
+        <translation>%1 %2, hallada a partir del volumen.</translation>
+    </message>
+    <message>
+        <source>%1 %2, encontrada a partir da área superficial total.</source>
+        <translation>%1 %2, hallada a partir del área total.</translation>
+    </message>
+    <message>
+        <source>Desenho: %1.</source>
+        <translation>Dibujo: %1.</translation>
+    </message>
+    <message>
+        <source>Planificação: %1.</source>
+        <translation>Desarrollo plano: %1.</translation>
+    </message>
+    <message>
+        <source>Soma das áreas: %1</source>
+        <translation>Suma de las áreas: %1</translation>
+    </message>
+    <message>
+        <source>Soma das áreas</source>
+        <translation>Suma de las áreas</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>Cara</translation>
+    </message>
+    <message>
+        <source>Medidas</source>
+        <translation>Medidas</translation>
+    </message>
+    <message>
+        <source>Área</source>
+        <translation>Área</translation>
+    </message>
+</context>
+<context>
+    <name>forms::SheetActions</name>
+    <message>
+        <source>Imprimir…</source>
+        <translation>Imprimir…</translation>
+    </message>
+    <message>
+        <source>Salvar em PDF…</source>
+        <translation>Guardar como PDF…</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+S</source>
+        <translation>Ctrl+Shift+S</translation>
+    </message>
+    <message>
+        <source>Copiar resolução</source>
+        <translation>Copiar la resolución</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C</source>
+        <translation>Ctrl+Shift+C</translation>
+    </message>
+    <message>
+        <source>%1 Calcule primeiro: a página ainda não tem resultados.</source>
+        <translation>%1 Calcule primero: la página aún no tiene resultados.</translation>
+    </message>
+    <message>
+        <source>Qual folha?
+A folha de exercício traz os dados e as fórmulas com espaços para os resultados, e a resolução numa segunda página, como gabarito.</source>
+        <translation>¿Qué hoja?
+La hoja de ejercicio trae los datos y las fórmulas con espacios para los resultados, y la resolución en una segunda página, como solucionario.</translation>
+    </message>
+    <message>
+        <source>&amp;Resolução</source>
+        <translation>&amp;Resolución</translation>
+    </message>
+    <message>
+        <source>Folha de &amp;exercício</source>
+        <translation>Hoja de &amp;ejercicio</translation>
+    </message>
+    <message>
+        <source>Salvar a folha em PDF em vez de imprimir?</source>
+        <translation>¿Guardar la hoja como PDF en lugar de imprimirla?</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar em PDF…</source>
+        <translation>&amp;Guardar como PDF…</translation>
+    </message>
+    <message>
+        <source>Salvar em PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>Documentos PDF (*.pdf)</source>
+        <translation>Documentos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Folha salva em %1.</source>
+        <translation>Hoja guardada en %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1.
+%2</source>
+        <translation>No se pudo guardar el archivo %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo %1.</source>
+        <translation>No se pudo guardar el archivo %1.</translation>
+    </message>
+    <message>
+        <source>Resolução copiada.</source>
+        <translation>Resolución copiada.</translation>
+    </message>
+</context>
+<context>
     <name>forms::SolidView</name>
     <message>
         <source>quadrado de lado %1</source>

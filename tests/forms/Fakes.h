@@ -21,6 +21,19 @@ struct RecordingDialogs : forms::Dialogs {
         questions << question;
         return answerYes;
     }
+    // The answer `choose` gives, by its index; -1 cancels.
+    int choice = 0;
+    int choose(const QString& question, const QStringList&) override {
+        questions << question;
+        return choice;
+    }
+    // The path the save dialog gives back; empty cancels. The suggestions it was opened on.
+    QString savePath;
+    QStringList suggestedPaths;
+    QString askSaveFile(const QString&, const QString& suggested, const QString&) override {
+        suggestedPaths << suggested;
+        return savePath;
+    }
 };
 
 // A display of a given size with a set of modes it can switch to, on a server that lets the

@@ -109,6 +109,9 @@ const QStringList kSameInSpanish = {
     "Calcular",
     "Fórmulas",
     "PARA CALCULAR:",
+    // The print button, and its hint with its key.
+    "Imprimir…",
+    "Imprimir… (Ctrl+P)",
     "TEL.: " + QString::fromUtf16(Telephone),
 };
 const QStringList kSameInEnglish = {

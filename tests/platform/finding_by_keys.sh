@@ -4,7 +4,8 @@
 # the check box's mnemonic, then a can of one litre, 10 across, whose height and area are read
 # back as a screen reader reads them, over AT-SPI (read_over_atspi.py), with whether they take
 # input; a surface no height can give, whose message is read the same way; then the box off
-# again and the page computing forwards as before, its results read back through the clipboard.
+# again, the dimension typed kept, and the page computing forwards as before, its results read
+# back through the clipboard.
 # While finding, the fields' key filter swallows Ctrl+C as it does in the inputs.
 #   dbus-run-session -- accessibility_on.sh \
 #       finding_by_keys.sh PROGRAM CLOSE-WINDOW-TOOL LOCALE KEY H-LABEL S-LABEL HEIGHT AREA \
@@ -90,12 +91,12 @@ xdotool windowactivate --sync "$solids" 2>/dev/null
 eventually shown_and_active "$solids" || fail "the solids window is not active after the message"
 [[ "$(field_read "$area_label")" == "editable 6" ]] || fail "the area typed was not kept"
 
-# The box off: the page of before, emptied, computing forwards.
+# The box off: the page of before, computing forwards, with the dimension typed kept.
 xdotool key "alt+$key"
 eventually area_reads read-only || fail "alt+$key did not make the area read-only again"
-xdotool mousemove $((left + 40)) $((top + 8)) click 1
-xdotool type --delay 50 2
-xdotool key Return
+kept=$(field_read "${height_label/H/D}")
+[[ "$kept" == "editable 2" ]] || fail "D reads back: $kept, not the 2 typed"
+xdotool mousemove $((left + 170 + 40)) $((top + 8)) click 1
 xdotool type --delay 50 3
 keys_drawn Return Return
 import -window root "$shots/forwards.png" 2>/dev/null

@@ -1,0 +1,57 @@
+// Printing, saving as PDF and copying the worked answer of the page shown.
+#pragma once
+
+#include <QObject>
+#include <QPageSize>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "Dialogs.h"
+#include "Sheet.h"
+
+class QAction;
+class QPrinter;
+class QWidget;
+
+namespace forms {
+
+class Announcer;
+
+class SheetActions : public QObject {
+    Q_OBJECT
+public:
+    // `page` reads the page shown, or nothing while it has no results.
+    SheetActions(QWidget* window, Dialogs& dialogs, Announcer& announcer,
+                 std::function<std::optional<PageState>()> page);
+    ~SheetActions() override;
+
+    QAction* print;
+    QAction* savePdf;
+    QAction* copy;
+
+    // Enables the actions while the page shown has results; called as results come and go.
+    void refresh();
+
+    void printSheet();
+    void saveSheet();
+    void copySheet();
+
+    // The message for a sheet that could not be written to `path`, or empty once it is
+    // written whole; a failure leaves no file behind.
+    static QString WritePdf(const Sheet& sheet, SheetForm form, const QString& path,
+                            QPageSize::PageSizeId paper);
+
+private:
+    std::optional<SheetForm> chooseForm();
+    void saveSheet(const Sheet& sheet, SheetForm form);
+
+    QWidget* window_;
+    Dialogs& dialogs_;
+    Announcer& announcer_;
+    std::function<std::optional<PageState>()> page_;
+    // The printer of the last accepted dialog, kept for the run; made as it is first needed.
+    std::unique_ptr<QPrinter> printer_;
+};
+
+}  // namespace forms
