@@ -129,7 +129,8 @@ private slots:
         QCOMPARE(added.size(), 1);
         const QString printed =
             Squeezed(Run(QStringLiteral("pdftotext"), {added.first(), QStringLiteral("-")}));
-        for (const QLineEdit* field : {page.inputs()[0], page.inputs()[1], page.volume(), page.surface()})
+        for (const QLineEdit* field :
+             {page.inputs()[0], page.inputs()[1], page.volume(), page.surface()})
             QVERIFY2(printed.contains(field->accessibleName() + u' ' + field->text()),
                      qPrintable(added.first() + u'\n' + printed));
     }
