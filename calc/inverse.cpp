@@ -27,7 +27,7 @@ struct Problem {
     double Value(double x) const {
         std::array<Extended, kMostInputs> in = values;
         in[std::size_t(unknown)] = x;
-        const SolidValues results = solid.formulas(Dimensions(in).first(solid.letters.size()));
+        const SolidValues results = solid.Values(Dimensions(in).first(solid.letters.size()));
         return static_cast<double>(quantity == Quantity::Volume ? results.volume : results.surface);
     }
 };
@@ -136,29 +136,23 @@ FoundDimension FindInEngineArithmetic(SolidKind kind, std::span<const std::strin
     Problem problem{solid, empty.front(), quantity, {}};
     const std::vector<std::string> inputs(fields.begin(), fields.begin() + count);
     for (int i = 0; i < count; ++i) {
-        if (i != problem.unknown)
-            problem.values[std::size_t(i)] =
-                unguarded::ParseMeasure(inputs[std::size_t(i)], separators);
+        if (i == problem.unknown) continue;
+        const double value = unguarded::ParseMeasure(inputs[std::size_t(i)], separators);
+        // The search below takes every result to grow with each dimension from 0 up.
+        if (!(value >= 0) || !std::isfinite(value))
+            throw InputError(kFindNegativeMessage, i,
+                             std::string(1, solid.letters[std::size_t(i)]));
+        problem.values[std::size_t(i)] = value;
     }
     const double target = unguarded::ParseMeasure(fields[std::size_t(resultField)], separators);
     const std::string wanted = unguarded::FormatMeasure(target, separators);
 
     // The range the solid's constraint leaves the unknown input.
-    double lo = 0;
-    double hi = std::numeric_limits<double>::infinity();
-    if (const auto& limit = solid.constraint) {
-        const Extended larger = problem.values[std::size_t(limit->larger)];
-        const Extended smaller = problem.values[std::size_t(limit->smaller)];
-        if (problem.unknown == limit->smaller) {
-            hi = static_cast<double>(larger / limit->divisor);
-            if (!(larger / limit->divisor >= hi)) hi = std::nextafter(hi, 0.0);
-        } else if (problem.unknown == limit->larger) {
-            lo = static_cast<double>(smaller * limit->divisor);
-            if (!(lo / limit->divisor >= smaller)) lo = std::nextafter(lo, hi);
-        } else if (!(larger / limit->divisor >= smaller)) {
-            throw InputError(limit->message, limit->larger);
-        }
-    }
+    const Dimensions known = Dimensions(problem.values).first(std::size_t(count));
+    const Range range = solid.constraint ? solid.constraint->RangeOf(problem.unknown, known)
+                                         : Range{0, std::numeric_limits<double>::infinity()};
+    const double lo = range.least;
+    double hi = range.most;
 
     const bool volume = quantity == Quantity::Volume;
     const double least = problem.Value(lo);
@@ -194,9 +188,8 @@ FoundDimension FindInEngineArithmetic(SolidKind kind, std::span<const std::strin
         if (auto answer = Answer(problem, inputs, *found, wanted, separators)) return *answer;
     }
     if (solid.closedForm) {
-        std::array<Extended, kMostInputs> known = problem.values;
-        const std::optional<Extended> direct = solid.closedForm(
-            problem.unknown, quantity, Dimensions(known).first(std::size_t(count)), target);
+        const std::optional<Extended> direct =
+            solid.closedForm(problem.unknown, quantity, known, target, PiValue());
         if (direct && *direct >= lo && *direct <= hi) {
             if (auto answer =
                     Answer(problem, inputs, static_cast<double>(*direct), wanted, separators))
@@ -215,15 +208,17 @@ FoundDimension FindInEngineArithmetic(SolidKind kind, std::span<const std::strin
 
 }  // namespace
 
-FindMethod MethodOfFinding(SolidKind kind, int unknown, Quantity quantity) {
+std::optional<Extended> SolveDirectly(SolidKind kind, int unknown, Quantity quantity, Dimensions in,
+                                      Extended target, PiValue pi) {
     const SolidInfo& solid = Solid(kind);
-    if (!solid.closedForm) return FindMethod::Search;
-    return InEngineArithmetic([&] {
-        const std::array<Extended, kMostInputs> ones{1, 1, 1};
-        return solid.closedForm(unknown, quantity, Dimensions(ones).first(solid.letters.size()), 1)
-                   ? FindMethod::Formula
-                   : FindMethod::Search;
-    });
+    if (!solid.closedForm) return std::nullopt;
+    return InEngineArithmetic([&] { return solid.closedForm(unknown, quantity, in, target, pi); });
+}
+
+FindMethod MethodOfFinding(SolidKind kind, int unknown, Quantity quantity) {
+    const std::array<Extended, kMostInputs> ones{1, 1, 1};
+    const Dimensions in = Dimensions(ones).first(Solid(kind).letters.size());
+    return SolveDirectly(kind, unknown, quantity, in, 1) ? FindMethod::Formula : FindMethod::Search;
 }
 
 FoundDimension FindDimension(SolidKind kind, std::span<const std::string> fields,

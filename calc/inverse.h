@@ -1,6 +1,7 @@
 // Finding a dimension: the input that gives a volume or a total surface the user names.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,6 +28,10 @@ inline constexpr std::string_view kSurfaceAtLeastMessage =
     QT_TRANSLATE_NOOP("calc", "Atenção !!!! \rCom essas dimensões, Área Superficial Total >= %1");
 inline constexpr std::string_view kSurfaceAtMostMessage =
     QT_TRANSLATE_NOOP("calc", "Atenção !!!! \rCom essas dimensões, Área Superficial Total <= %1");
+// A dimension given below 0 or not a finite number (pasted, or from a caller): nothing is
+// searched from it. "%1" stands for its letter.
+inline constexpr std::string_view kFindNegativeMessage =
+    QT_TRANSLATE_NOOP("calc", "Atenção !!!! \rDimensão %1 >= 0");
 // No size of the dimension reaches the value, however large; "%1" stands for its letter.
 inline constexpr std::string_view kNoDimensionMessage =
     QT_TRANSLATE_NOOP("calc", "Atenção !!!! \rNenhum valor da Dimensão %1 dá esse resultado");
@@ -35,6 +40,11 @@ enum class FindMethod { Formula, Search };
 
 // How input `unknown` of the solid is found from `quantity`.
 FindMethod MethodOfFinding(SolidKind kind, int unknown, Quantity quantity);
+
+// Input `unknown` from the solid's solved form, where it has one for the quantity: the other
+// inputs are `in` (its own entry there is not read).
+std::optional<Extended> SolveDirectly(SolidKind kind, int unknown, Quantity quantity, Dimensions in,
+                                      Extended target, PiValue pi = PiValue());
 
 struct FoundDimension {
     int field;           // the input found, from 0

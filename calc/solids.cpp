@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "arithmetic_state.h"
@@ -24,6 +25,48 @@ const SolidInfo& Solid(SolidKind kind) {
         throw std::invalid_argument("unknown solid");
     }
     return kSolids[index];
+}
+
+SolidValues SolidInfo::Values(Dimensions in, PiValue pi) const {
+    return InEngineArithmetic([&] { return SolidValues{volume(in, pi), surface(in, pi).Total()}; });
+}
+
+Net SolidNet(const SolidInfo& solid, Dimensions in, PiValue pi) {
+    return InEngineArithmetic([&] {
+        NetLayout layout = solid.geometry.net(in, pi);
+        const SurfaceTerms<Extended> terms = solid.surface(in, pi);
+        if (layout.faces.size() != terms.size)
+            throw std::logic_error(std::string(solid.suffix) + ": a net face per surface term");
+        Net net{layout.flat, {}, layout.explanation};
+        for (std::size_t i = 0; i < terms.size; ++i) {
+            const Term<Extended>& term = terms.terms[i];
+            FaceLayout& face = layout.faces[i];
+            net.faces.push_back({term.name, face.shape, face.measures, term.area, term.count,
+                                 std::move(face.pieces)});
+        }
+        return net;
+    });
+}
+
+void Constraint::Check(Dimensions in) const {
+    if (!Allows(in)) throw InputError(message, larger);
+}
+
+Range Constraint::RangeOf(int unknown, Dimensions in) const {
+    Range range{0, std::numeric_limits<double>::infinity()};
+    if (unknown == smaller) {
+        const Extended most = in[std::size_t(larger)] / divisor;
+        range.most = static_cast<double>(most);
+        if (!(most >= range.most)) range.most = std::nextafter(range.most, 0.0);
+    } else if (unknown == larger) {
+        const Extended least = in[std::size_t(smaller)];
+        range.least = static_cast<double>(least * divisor);
+        if (!(range.least / divisor >= least))
+            range.least = std::nextafter(range.least, range.most);
+    } else {
+        Check(in);
+    }
+    return range;
 }
 
 std::string InputLabel(char letter) {
@@ -67,7 +110,6 @@ std::string AsTerm(const std::string& text, const Separators& separators) {
 std::string ExactPart(const SolidInfo& solid, Quantity quantity,
                       std::span<const std::string> inputs, const Separators& separators) {
     constexpr std::size_t kMostDigits = 15;
-    if (!solid.exactForm) return {};
     std::vector<Exact> values;
     for (const std::string& text : inputs) {
         const std::optional<Exact> value = Exact::FromDecimal(text, separators.decimal);
@@ -75,7 +117,8 @@ std::string ExactPart(const SolidInfo& solid, Quantity quantity,
         values.push_back(*value);
     }
     try {
-        const Exact value = solid.exactForm(quantity, values);
+        const Exact value = quantity == Quantity::Volume ? solid.volume(values, PiValue())
+                                                         : solid.surface(values, PiValue()).Total();
         // Thousandths say a fraction exactly when its denominator divides 1000.
         if (value.piPower() == 0 && 1000 % value.denominator() == 0) return {};
         const std::string text = ExactText(value);
@@ -102,13 +145,10 @@ SolidResult ComputeSolidInEngineArithmetic(SolidKind kind, std::span<const std::
         values[i] = unguarded::ParseMeasure(inputs[i], separators);
     }
 
-    if (const auto& limit = solid.constraint;
-        limit && !(values[std::size_t(limit->larger)] / limit->divisor >=
-                   values[std::size_t(limit->smaller)])) {
-        throw InputError(limit->message, limit->larger);
-    }
+    const Dimensions in = Dimensions(values).first(inputs.size());
+    if (solid.constraint) solid.constraint->Check(in);
 
-    const SolidValues results = solid.formulas(Dimensions(values).first(inputs.size()));
+    const SolidValues results = solid.Values(in);
     const auto volume = static_cast<double>(results.volume);
     const auto surface = static_cast<double>(results.surface);
     if (!std::isfinite(volume) || !std::isfinite(surface)) {

@@ -203,6 +203,10 @@
         <source>Atenção !!!! <byte value="xd"/>Nenhum valor da Dimensão %1 dá esse resultado</source>
         <translation>Attention! <byte value="xd"/>No value of Dimension %1 gives this result</translation>
     </message>
+    <message>
+        <source>Atenção !!!! <byte value="xd"/>Dimensão %1 &gt;= 0</source>
+        <translation>Attention! <byte value="xd"/>Dimension %1 &gt;= 0</translation>
+    </message>
 </context>
 <context>
     <name>forms::Dialogs</name>

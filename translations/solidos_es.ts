@@ -203,6 +203,10 @@
         <source>Atenção !!!! <byte value="xd"/>Nenhum valor da Dimensão %1 dá esse resultado</source>
         <translation>¡Atención! <byte value="xd"/>Ningún valor de la Dimensión %1 da este resultado</translation>
     </message>
+    <message>
+        <source>Atenção !!!! <byte value="xd"/>Dimensão %1 &gt;= 0</source>
+        <translation>¡Atención! <byte value="xd"/>Dimensión %1 &gt;= 0</translation>
+    </message>
 </context>
 <context>
     <name>forms::Dialogs</name>

@@ -99,7 +99,7 @@ TEST(FindDimension, RoundTripsEverySolidDimensionAndResult) {
                 std::vector<Extended> values;
                 for (const std::string& text : inputs)
                     values.push_back(ParseMeasure(text, kBrazilian));
-                const SolidValues exact = solid.formulas(values);
+                const SolidValues exact = solid.Values(values);
                 const double error = std::fabs(double(fromVolume ? exact.volume : exact.surface) -
                                                ParseMeasure(given, kBrazilian)) *
                                      1000;
@@ -111,6 +111,37 @@ TEST(FindDimension, RoundTripsEverySolidDimensionAndResult) {
     // before printing.
     std::printf("worst round-trip error: %.6f thousandths\n", worst);
     EXPECT_LE(worst, 0.5);
+}
+
+// Each solved form on its own, without the search behind it: from the unrounded result of the
+// round-trip table's dimensions, with each value of π, it gives back the dimension.
+TEST(SolveDirectly, GivesBackEachDimensionOfTheRoundTripTable) {
+    for (const Dimensions& row : kRoundTripDimensions) {
+        const SolidInfo& solid = Solid(row.kind);
+        std::vector<Extended> values;
+        for (const std::string& text : row.inputs) values.push_back(ParseMeasure(text, kBrazilian));
+        for (const PiChoice choice : {PiChoice::Exact, PiChoice::Hundredths, PiChoice::Three}) {
+            const PiValue pi(choice);
+            const SolidValues results = solid.Values(values, pi);
+            for (std::size_t unknown = 0; unknown < values.size(); ++unknown) {
+                for (const Quantity quantity : {Quantity::Volume, Quantity::Surface}) {
+                    const bool fromVolume = quantity == Quantity::Volume;
+                    std::vector<Extended> known = values;
+                    known[unknown] = -1;  // not to be read
+                    const std::optional<Extended> solved =
+                        SolveDirectly(row.kind, int(unknown), quantity, known,
+                                      fromVolume ? results.volume : results.surface, pi);
+                    EXPECT_EQ(solved.has_value(), MethodOfFinding(row.kind, int(unknown),
+                                                                  quantity) == FindMethod::Formula);
+                    if (!solved) continue;
+                    EXPECT_NEAR(double(*solved / values[unknown]), 1.0, 1e-12)
+                        << solid.suffix << " " << solid.letters[unknown] << " from "
+                        << (fromVolume ? "V" : "S") << " " << row.inputs[0] << ", π choice "
+                        << int(choice);
+                }
+            }
+        }
+    }
 }
 
 struct KnownCase {
@@ -310,6 +341,26 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"1", "", "", "6", ""},
                                   "Atenção !!!! \rSó uma dimensão pode ficar vazia",
                                   1},
+                      RefusedCase{"NegativeDiameter",
+                                  SolidKind::Cilindro,
+                                  {"-2", "", "10", ""},
+                                  "Atenção !!!! \rDimensão D >= 0",
+                                  0},
+                      RefusedCase{"NegativeEdgeBesideTheUnknown",
+                                  SolidKind::Par,
+                                  {"", "-0,5", "3", "", "22"},
+                                  "Atenção !!!! \rDimensão B >= 0",
+                                  1},
+                      RefusedCase{"NegativeBeforeTheConstraint",
+                                  SolidKind::TCone,
+                                  {"3", "-4", "", "10", ""},
+                                  "Atenção !!!! \rDimensão d >= 0",
+                                  1},
+                      RefusedCase{"NegativeHeightOfCap",
+                                  SolidKind::CEsfera,
+                                  {"", "-1", "", "5"},
+                                  "Atenção !!!! \rDimensão H >= 0",
+                                  1},
                       RefusedCase{"GivenDiametersInWrongOrder",
                                   SolidKind::TCone,
                                   {"3", "4", "", "10", ""},
@@ -392,6 +443,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FindDimension, ReportsUnreadableTextsAsComputingDoes) {
     EXPECT_THROW(FindDimension(SolidKind::Cilindro, Texts{"1,,5", "", "10", ""}, kBrazilian),
                  ConversionError);
+    // What a NaN or an infinity is written as is not a number to find from.
+    for (const char* text : {"NAN", "INF", "-INF"}) {
+        EXPECT_THROW(FindDimension(SolidKind::Cilindro, Texts{text, "", "10", ""}, kBrazilian),
+                     ConversionError);
+        EXPECT_THROW(FindDimension(SolidKind::Cilindro, Texts{"2", "", text, ""}, kBrazilian),
+                     ConversionError);
+    }
     EXPECT_THROW(FindDimension(SolidKind::Cilindro, Texts{"2", "", "1e999", ""}, kBrazilian),
                  OverflowError);
     EXPECT_THROW(FindDimension(SolidKind::Cilindro, Texts{"2", "", "1"}, kBrazilian),

@@ -44,11 +44,6 @@ private:
     std::mt19937_64 random_;
 };
 
-bool IsConstrained(calc::SolidKind kind) {
-    return kind == calc::SolidKind::CEsfera || kind == calc::SolidKind::TCone ||
-           kind == calc::SolidKind::To;
-}
-
 // A refusal's message has carriage returns, which would not survive a Windows console.
 std::string OneLine(std::string text) {
     for (auto at = text.find('\r'); at != std::string::npos; at = text.find('\r'))
@@ -66,10 +61,16 @@ int main(int argc, char** argv) {
         for (long n = 0; n < perSolid; ++n) {
             std::vector<std::string> texts;
             for (std::size_t i = 0; i < solid.letters.size(); ++i) texts.push_back(inputs.Text());
-            // The larger first, so that most inputs of the constrained solids are computed.
-            if (IsConstrained(solid.kind) &&
-                calc::ParseMeasure(texts[0], kBrazilian) < calc::ParseMeasure(texts[1], kBrazilian))
-                std::swap(texts[0], texts[1]);
+            // The two the constraint compares swapped where they fail it, so that most inputs
+            // of the constrained solids are computed.
+            if (const auto& limit = solid.constraint) {
+                std::vector<calc::Extended> values;
+                for (const std::string& text : texts)
+                    values.push_back(calc::ParseMeasure(text, kBrazilian));
+                if (!limit->Allows(values))
+                    std::swap(texts[std::size_t(limit->larger)],
+                              texts[std::size_t(limit->smaller)]);
+            }
             line = solid.suffix;
             for (const std::string& text : texts) line += ' ' + text;
             try {

@@ -576,19 +576,17 @@ TEST(PlainFormulas, AgreeForEverySolid) {
     std::uniform_real_distribution<double> dimension(0.01, 5000.0);
     for (const PlainSolid& solid : PlainSolids()) {
         const std::size_t count = Solid(solid.kind).letters.size();
+        const auto& limit = Solid(solid.kind).constraint;
         for (int trial = 0; trial < 200; ++trial) {
             std::vector<double> values;
             Inputs texts;
-            for (std::size_t i = 0; i < count; ++i) {
-                values.push_back(std::round(dimension(random) * 1000) / 1000);
-            }
-            // Respect the constraints: the cap's height and the smaller diameters.
-            if (solid.kind == SolidKind::CEsfera) {
-                values[1] = std::min(values[1], std::floor(values[0] * 500) / 1000);
-            }
-            if (solid.kind == SolidKind::TCone || solid.kind == SolidKind::To) {
-                values[1] = std::min(values[1], values[0]);
-            }
+            // Drawn again until they pass the solid's constraint.
+            do {
+                values.clear();
+                for (std::size_t i = 0; i < count; ++i) {
+                    values.push_back(std::round(dimension(random) * 1000) / 1000);
+                }
+            } while (limit && !limit->Allows(std::vector<Extended>(values.begin(), values.end())));
             for (const double value : values) {
                 std::string text = ThreeDecimals(value);
                 text = text.substr(0, text.find('.') + 4);
