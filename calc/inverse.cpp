@@ -16,19 +16,33 @@
 namespace calc {
 namespace {
 
+// Which result the user gave: the volume, the surface or, with a unit, the capacity.
+enum class Given { Volume, Surface, Capacity };
+
 // The solid's results as functions of one input, the others held.
 struct Problem {
     const SolidInfo& solid;
     int unknown;
-    Quantity quantity;
+    Given given;
+    Exercise exercise;
     std::array<Extended, kMostInputs> values;
 
-    // The result as ComputeSolid rounds it, for the unknown input x.
+    Quantity quantity() const {
+        return given == Given::Surface ? Quantity::Surface : Quantity::Volume;
+    }
+    // The result sought as ComputeSolid rounds it, for the unknown input x: a capacity is
+    // sought as the volume that holds it.
     double Value(double x) const {
         std::array<Extended, kMostInputs> in = values;
         in[std::size_t(unknown)] = x;
-        const SolidValues results = solid.Values(Dimensions(in).first(solid.letters.size()));
-        return static_cast<double>(quantity == Quantity::Volume ? results.volume : results.surface);
+        const SolidValues results =
+            solid.Values(Dimensions(in).first(solid.letters.size()), PiValue(exercise.pi));
+        return static_cast<double>(quantity() == Quantity::Volume ? results.volume
+                                                                  : results.surface);
+    }
+    // The text of the result sought in a computed result.
+    const std::string& Text(const SolidResult& result) const {
+        return quantity() == Quantity::Volume ? result.volume : result.surface;
     }
 };
 
@@ -79,10 +93,8 @@ std::optional<SolidResult> RoundTrip(const Problem& problem, std::vector<std::st
                                      const Separators& separators) {
     inputs[std::size_t(problem.unknown)] = text;
     try {
-        SolidResult result = ComputeSolid(problem.solid.kind, inputs, separators);
-        const std::string& given =
-            problem.quantity == Quantity::Volume ? result.volume : result.surface;
-        if (given == wanted) return result;
+        SolidResult result = ComputeSolid(problem.solid.kind, inputs, separators, problem.exercise);
+        if (problem.Text(result) == wanted) return result;
     } catch (const CalcError&) {
         // A text rounded past a limit of the solid: not an answer.
     }
@@ -112,28 +124,35 @@ std::optional<FoundDimension> Answer(const Problem& problem, const std::vector<s
 }
 
 FoundDimension FindInEngineArithmetic(SolidKind kind, std::span<const std::string> fields,
-                                      const Separators& separators) {
+                                      const Separators& separators, const Exercise& exercise) {
     const SolidInfo& solid = Solid(kind);
     const int count = static_cast<int>(solid.letters.size());
-    if (fields.size() != solid.letters.size() + 2) {
+    const bool withCapacity = exercise.unit != LengthUnit::None;
+    const int results = withCapacity ? 3 : 2;
+    if (fields.size() != solid.letters.size() + std::size_t(results)) {
         throw std::invalid_argument("FindDimension: " + std::string(solid.suffix) + " has " +
-                                    std::to_string(count + 2) + " fields, not " +
+                                    std::to_string(count + results) + " fields, not " +
                                     std::to_string(fields.size()));
     }
-    const int volumeField = count, surfaceField = count + 1;
-    const bool hasVolume = !fields[std::size_t(volumeField)].empty();
-    const bool hasSurface = !fields[std::size_t(surfaceField)].empty();
-    if (!hasVolume && !hasSurface) throw InputError(kFindNoResultMessage, volumeField);
-    if (hasVolume && hasSurface) throw InputError(kFindBothResultsMessage, surfaceField);
+    // In field order: the volume, the surface, the capacity.
+    std::vector<int> givenFields;
+    for (int field = count; field < count + results; ++field)
+        if (!fields[std::size_t(field)].empty()) givenFields.push_back(field);
+    if (givenFields.empty())
+        throw InputError(withCapacity ? kFindNoResultOfThreeMessage : kFindNoResultMessage, count);
+    if (givenFields.size() > 1)
+        throw InputError(withCapacity ? kFindOneOfThreeMessage : kFindBothResultsMessage,
+                         givenFields[1]);
     std::vector<int> empty;
     for (int i = 0; i < count; ++i)
         if (fields[std::size_t(i)].empty()) empty.push_back(i);
     if (empty.empty()) throw InputError(kFindNoEmptyMessage, 0);
     if (empty.size() > 1) throw InputError(kFindTwoEmptyMessage, empty.front());
 
-    const Quantity quantity = hasVolume ? Quantity::Volume : Quantity::Surface;
-    const int resultField = hasVolume ? volumeField : surfaceField;
-    Problem problem{solid, empty.front(), quantity, {}};
+    const int resultField = givenFields.front();
+    const auto given = static_cast<Given>(resultField - count);
+    const Quantity quantity = given == Given::Surface ? Quantity::Surface : Quantity::Volume;
+    Problem problem{solid, empty.front(), given, exercise, {}};
     const std::vector<std::string> inputs(fields.begin(), fields.begin() + count);
     for (int i = 0; i < count; ++i) {
         if (i == problem.unknown) continue;
@@ -144,8 +163,17 @@ FoundDimension FindInEngineArithmetic(SolidKind kind, std::span<const std::strin
                              std::string(1, solid.letters[std::size_t(i)]));
         problem.values[std::size_t(i)] = value;
     }
-    const double target = unguarded::ParseMeasure(fields[std::size_t(resultField)], separators);
+    double target = unguarded::ParseMeasure(fields[std::size_t(resultField)], separators);
+    if (given == Given::Capacity)
+        target = static_cast<double>(VolumeOfCapacity(target, exercise.unit));
     const std::string wanted = unguarded::FormatMeasure(target, separators);
+    // A limit as the result given is written.
+    const auto limitText = [&](double volumeOrSurface) {
+        return unguarded::FormatMeasure(
+            given == Given::Capacity ? static_cast<double>(Capacity(volumeOrSurface, exercise.unit))
+                                     : volumeOrSurface,
+            separators);
+    };
 
     // The range the solid's constraint leaves the unknown input.
     const Dimensions known = Dimensions(problem.values).first(std::size_t(count));
@@ -154,15 +182,18 @@ FoundDimension FindInEngineArithmetic(SolidKind kind, std::span<const std::strin
     const double lo = range.least;
     double hi = range.most;
 
-    const bool volume = quantity == Quantity::Volume;
+    // The limits' messages for the result given.
+    constexpr std::string_view kAtLeast[] = {kVolumeAtLeastMessage, kSurfaceAtLeastMessage,
+                                             kCapacityAtLeastMessage};
+    constexpr std::string_view kAtMost[] = {kVolumeAtMostMessage, kSurfaceAtMostMessage,
+                                            kCapacityAtMostMessage};
     const double least = problem.Value(lo);
     const std::string leastText = unguarded::FormatMeasure(least, separators);
     std::optional<double> found;
     if (leastText == wanted) {
         found = lo;
     } else if (least > target) {
-        throw InputError(volume ? kVolumeAtLeastMessage : kSurfaceAtLeastMessage, resultField,
-                         leastText);
+        throw InputError(kAtLeast[int(given)], resultField, limitText(least));
     }
     if (!found && std::isfinite(hi)) {
         const double most = problem.Value(hi);
@@ -170,8 +201,7 @@ FoundDimension FindInEngineArithmetic(SolidKind kind, std::span<const std::strin
         if (mostText == wanted) {
             found = hi;
         } else if (most < target) {
-            throw InputError(volume ? kVolumeAtMostMessage : kSurfaceAtMostMessage, resultField,
-                             mostText);
+            throw InputError(kAtMost[int(given)], resultField, limitText(most));
         }
     } else if (!found) {
         // Double the top of the range until it reaches the target.
@@ -189,7 +219,7 @@ FoundDimension FindInEngineArithmetic(SolidKind kind, std::span<const std::strin
     }
     if (solid.closedForm) {
         const std::optional<Extended> direct =
-            solid.closedForm(problem.unknown, quantity, known, target, PiValue());
+            solid.closedForm(problem.unknown, quantity, known, target, PiValue(exercise.pi));
         if (direct && *direct >= lo && *direct <= hi) {
             if (auto answer =
                     Answer(problem, inputs, static_cast<double>(*direct), wanted, separators))
@@ -203,7 +233,7 @@ FoundDimension FindInEngineArithmetic(SolidKind kind, std::span<const std::strin
     std::vector<std::string> nearest = inputs;
     nearest[std::size_t(problem.unknown)] = Shortest(crossing, separators);
     return {problem.unknown, nearest[std::size_t(problem.unknown)],
-            ComputeSolid(kind, nearest, separators)};
+            ComputeSolid(kind, nearest, separators, exercise)};
 }
 
 }  // namespace
@@ -222,8 +252,9 @@ FindMethod MethodOfFinding(SolidKind kind, int unknown, Quantity quantity) {
 }
 
 FoundDimension FindDimension(SolidKind kind, std::span<const std::string> fields,
-                             const Separators& separators) {
-    return InEngineArithmetic([&] { return FindInEngineArithmetic(kind, fields, separators); });
+                             const Separators& separators, const Exercise& exercise) {
+    return InEngineArithmetic(
+        [&] { return FindInEngineArithmetic(kind, fields, separators, exercise); });
 }
 
 }  // namespace calc

@@ -14,6 +14,11 @@ inline constexpr std::string_view kFindNoResultMessage =
     QT_TRANSLATE_NOOP("calc", "Atenção !!!! \rInforme o Volume ou a Área Superficial Total");
 inline constexpr std::string_view kFindBothResultsMessage = QT_TRANSLATE_NOOP(
     "calc", "Atenção !!!! \rInforme só um dos dois: Volume ou Área Superficial Total");
+// The same with a unit of length, where the capacity is given as the volume is.
+inline constexpr std::string_view kFindNoResultOfThreeMessage = QT_TRANSLATE_NOOP(
+    "calc", "Atenção !!!! \rInforme o Volume, a Capacidade ou a Área Superficial Total");
+inline constexpr std::string_view kFindOneOfThreeMessage = QT_TRANSLATE_NOOP(
+    "calc", "Atenção !!!! \rInforme só um: Volume, Capacidade ou Área Superficial Total");
 inline constexpr std::string_view kFindNoEmptyMessage =
     QT_TRANSLATE_NOOP("calc", "Atenção !!!! \rDeixe vazia a dimensão a encontrar");
 inline constexpr std::string_view kFindTwoEmptyMessage =
@@ -32,6 +37,10 @@ inline constexpr std::string_view kSurfaceAtMostMessage =
 // searched from it. "%1" stands for its letter.
 inline constexpr std::string_view kFindNegativeMessage =
     QT_TRANSLATE_NOOP("calc", "Atenção !!!! \rDimensão %1 >= 0");
+inline constexpr std::string_view kCapacityAtLeastMessage =
+    QT_TRANSLATE_NOOP("calc", "Atenção !!!! \rCom essas dimensões, Capacidade >= %1");
+inline constexpr std::string_view kCapacityAtMostMessage =
+    QT_TRANSLATE_NOOP("calc", "Atenção !!!! \rCom essas dimensões, Capacidade <= %1");
 // No size of the dimension reaches the value, however large; "%1" stands for its letter.
 inline constexpr std::string_view kNoDimensionMessage =
     QT_TRANSLATE_NOOP("calc", "Atenção !!!! \rNenhum valor da Dimensão %1 dá esse resultado");
@@ -54,10 +63,11 @@ struct FoundDimension {
 };
 
 // `fields` holds the texts of every field in field order: the inputs, then the volume, then
-// the surface. One input and one result are empty; the input is found from the result given.
-// Throws InputError (naming the field to fill or to change), ConversionError or
-// OverflowError; another count of texts is a mistake of the caller: std::invalid_argument.
+// the surface, then, with a unit of length, the capacity. One input is empty and one result
+// given; the input is found from it, with the exercise's π. Throws InputError (naming the field
+// to fill or to change), ConversionError or OverflowError; another count of texts is a mistake
+// of the caller: std::invalid_argument.
 FoundDimension FindDimension(SolidKind kind, std::span<const std::string> fields,
-                             const Separators& separators);
+                             const Separators& separators, const Exercise& exercise = {});
 
 }  // namespace calc

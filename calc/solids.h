@@ -17,6 +17,7 @@
 #include "measure.h"
 #include "pi.h"
 #include "translatable.h"
+#include "units.h"
 
 namespace calc {
 
@@ -568,14 +569,19 @@ std::string FieldName(const SolidInfo& solid, int index);
 struct SolidResult {
     std::string volume;
     std::string surface;
+    // With a unit of length: the capacity in litres or gallons, and the millilitres (below one
+    // litre) or fluid ounces beside it. Empty otherwise.
+    std::string capacity = {};
+    std::string smallerCapacity = {};
 };
 
 // Checks every input for presence, converts them, checks the solid's constraint, computes
 // both results and formats them. Throws InputError, ConversionError or OverflowError.
 // `inputs` holds the input texts in field order, as many as the solid's letters; another
 // count is a mistake of the caller and throws std::invalid_argument.
+// The exercise's π computes every result; its unit gives the capacity.
 SolidResult ComputeSolid(SolidKind kind, std::span<const std::string> inputs,
-                         const Separators& separators);
+                         const Separators& separators, const Exercise& exercise = {});
 
 // The solid's formulas in school notation, one line each: the volume, the surface, then the
 // terms the surface names.
@@ -585,8 +591,12 @@ enum class ExactValues { Shown, Left };
 // The same lines with the input texts, as typed, put in for their letters, and the volume
 // and the surface text after their formulas. An input that is more than digits and the
 // decimal separator (a sign, an exponent) goes in parentheses.
+// With the exercise's terms: the results in its unit; with π 3,14 or 3, the exact value then its
+// value with that π ("12π = 12 · 3,14 = 37,680") and a line "π = 3,14"; with a unit, the
+// capacity and the relation it comes from.
 std::vector<std::string> FormulaLines(const SolidInfo& solid, std::span<const std::string> inputs,
                                       const SolidResult& result, const Separators& separators,
-                                      ExactValues exact = ExactValues::Shown);
+                                      ExactValues exact = ExactValues::Shown,
+                                      const Exercise& exercise = {});
 
 }  // namespace calc

@@ -152,6 +152,8 @@ struct KnownCase {
     std::string dimension;  // the dimension found, written as a result is
     std::string volume;
     std::string surface;
+    Exercise exercise = {};
+    std::string capacity = {};
 };
 
 void PrintTo(const KnownCase& c, std::ostream* os) {
@@ -162,11 +164,12 @@ class FindsKnownAnswer : public ::testing::TestWithParam<KnownCase> {};
 
 TEST_P(FindsKnownAnswer, DimensionAndOtherResult) {
     const KnownCase& c = GetParam();
-    const FoundDimension found = FindDimension(c.kind, c.fields, kBrazilian);
+    const FoundDimension found = FindDimension(c.kind, c.fields, kBrazilian, c.exercise);
     EXPECT_EQ(found.field, c.found);
     EXPECT_EQ(FormatMeasure(ParseMeasure(found.text, kBrazilian), kBrazilian), c.dimension);
     EXPECT_EQ(found.result.volume, c.volume);
     EXPECT_EQ(found.result.surface, c.surface);
+    EXPECT_EQ(found.result.capacity, c.capacity);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -268,6 +271,53 @@ INSTANTIATE_TEST_SUITE_P(
             "ZeroVolumeGivesZero", SolidKind::Cubo, {"", "0", ""}, 0, "0,000", "0,000", "0,000"}),
     NameOfCase);
 
+// With a unit of length the capacity is given as the volume is: the fields end with it.
+INSTANTIATE_TEST_SUITE_P(
+    FromCapacity, FindsKnownAnswer,
+    ::testing::Values(
+        // A can of one litre, 10 cm across.
+        KnownCase{"CanOfOneLitre",
+                  SolidKind::Cilindro,
+                  {"10", "", "", "", "1"},
+                  1,
+                  "12,732",
+                  "1.000,000",
+                  "557,080",
+                  {LengthUnit::Centimetre},
+                  "1,000"},
+        // Brazil's national exam, 2021: a reservoir 5 m across holding 100 people's 120 L a day
+        // for 7 days, with π = 3: the least height is 4,48 m.
+        KnownCase{"ReservoirWithPiThree",
+                  SolidKind::Cilindro,
+                  {"5", "", "", "", "84000"},
+                  1,
+                  "4,480",
+                  "84,000",
+                  "104,700",
+                  {LengthUnit::Metre, PiChoice::Three},
+                  "84.000,000"},
+        // 1 ft³ holds 1728/231 gal.
+        KnownCase{"CubeOfOneCubicFoot",
+                  SolidKind::Cubo,
+                  {"", "", "", "7,481"},
+                  0,
+                  "1,000",
+                  "1,000",
+                  "6,000",
+                  {LengthUnit::Foot},
+                  "7,481"},
+        // With π = 3,14 a sphere of 12,56 cm² is 2 cm across.
+        KnownCase{"SphereWithPiHundredths",
+                  SolidKind::Esfera,
+                  {"", "", "12,56", ""},
+                  0,
+                  "2,000",
+                  "4,187",
+                  "12,560",
+                  {LengthUnit::Centimetre, PiChoice::Hundredths},
+                  "0,004"}),
+    NameOfCase);
+
 // The dimension is written with three decimals when they give back the value, with more only
 // where they are needed.
 TEST(FindDimension, WritesTheFewestDecimalsThatGiveBackTheValue) {
@@ -299,6 +349,7 @@ struct RefusedCase {
     Texts fields;
     std::string message;
     int field;
+    Exercise exercise = {};
 };
 
 void PrintTo(const RefusedCase& c, std::ostream* os) {
@@ -310,7 +361,7 @@ class RefusesToFind : public ::testing::TestWithParam<RefusedCase> {};
 TEST_P(RefusesToFind, WithMessageAndField) {
     const RefusedCase& c = GetParam();
     try {
-        FindDimension(c.kind, c.fields, kBrazilian);
+        FindDimension(c.kind, c.fields, kBrazilian, c.exercise);
         ADD_FAILURE() << "found a dimension";
     } catch (const InputError& error) {
         EXPECT_EQ(error.message(), c.message);
@@ -366,6 +417,36 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"3", "4", "", "10", ""},
                                   "Atenção !!!! \rDimensão D >= Dimensão d",
                                   0}),
+    NameOfCase);
+
+INSTANTIATE_TEST_SUITE_P(
+    WhatToFillWithAUnit, RefusesToFind,
+    ::testing::Values(
+        RefusedCase{"NoResult",
+                    SolidKind::Cilindro,
+                    {"10", "", "", "", ""},
+                    "Atenção !!!! \rInforme o Volume, a Capacidade ou a Área Superficial Total",
+                    2,
+                    {LengthUnit::Centimetre}},
+        RefusedCase{"VolumeAndCapacity",
+                    SolidKind::Cilindro,
+                    {"10", "", "1000", "", "1"},
+                    "Atenção !!!! \rInforme só um: Volume, Capacidade ou Área Superficial Total",
+                    4,
+                    {LengthUnit::Centimetre}},
+        // A hemisphere 4 cm across holds 16,755 cm³.
+        RefusedCase{"CapacityBeyondHemisphere",
+                    SolidKind::CEsfera,
+                    {"4", "", "", "", "1"},
+                    "Atenção !!!! \rCom essas dimensões, Capacidade <= 0,017",
+                    4,
+                    {LengthUnit::Centimetre}},
+        RefusedCase{"CapacityOfBaseAlone",
+                    SolidKind::Par,
+                    {"", "2", "3", "", "", "-1"},
+                    "Atenção !!!! \rCom essas dimensões, Capacidade >= 0,000",
+                    5,
+                    {LengthUnit::Decimetre}}),
     NameOfCase);
 
 // Values the other dimensions cannot give: the message names the limit, the focus goes to the
@@ -453,6 +534,10 @@ TEST(FindDimension, ReportsUnreadableTextsAsComputingDoes) {
     EXPECT_THROW(FindDimension(SolidKind::Cilindro, Texts{"2", "", "1e999", ""}, kBrazilian),
                  OverflowError);
     EXPECT_THROW(FindDimension(SolidKind::Cilindro, Texts{"2", "", "1"}, kBrazilian),
+                 std::invalid_argument);
+    // With a unit, the capacity's field comes too.
+    EXPECT_THROW(FindDimension(SolidKind::Cilindro, Texts{"2", "", "1", ""}, kBrazilian,
+                               {LengthUnit::Metre}),
                  std::invalid_argument);
 }
 
