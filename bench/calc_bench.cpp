@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "measure.h"
@@ -122,6 +123,28 @@ void ComputeSolid(benchmark::State& state) {
 }
 BENCHMARK(ComputeSolid)
     ->DenseRange(0, static_cast<int>(kSolidCases.size()) - 1)
+    ->ComputeStatistics("min", Fastest);
+
+// The same with the exercise's terms: none, a unit (the capacity besides), and decimal π.
+const std::vector<std::pair<std::string, calc::Exercise>> kExercises = {
+    {"none", {}},
+    {"cm", {calc::LengthUnit::Centimetre}},
+    {"cm, pi 3,14", {calc::LengthUnit::Centimetre, calc::PiChoice::Hundredths}},
+    {"ft, pi 3", {calc::LengthUnit::Foot, calc::PiChoice::Three}},
+};
+
+void ComputeSolidForExercise(benchmark::State& state) {
+    const SolidCase& solid = kSolidCases[static_cast<std::size_t>(state.range(0))];
+    const auto& [name, exercise] = kExercises[static_cast<std::size_t>(state.range(1))];
+    state.SetLabel(std::string(calc::Solid(solid.kind).suffix) + ", " + name);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            calc::ComputeSolid(solid.kind, solid.inputs, kBrazilian, exercise));
+    }
+}
+BENCHMARK(ComputeSolidForExercise)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, static_cast<int>(kSolidCases.size()) - 1, 1),
+                   benchmark::CreateDenseRange(0, static_cast<int>(kExercises.size()) - 1, 1)})
     ->ComputeStatistics("min", Fastest);
 
 }  // namespace

@@ -10,6 +10,18 @@ const LengthUnitInfo& UnitInfo(LengthUnit unit) {
     return kLengthUnits[index];
 }
 
+std::optional<LengthUnit> UnitFromCode(std::string_view code) {
+    for (const LengthUnitInfo& info : kLengthUnits)
+        if (info.code == code) return info.unit;
+    return std::nullopt;
+}
+
+std::optional<PiChoice> PiFromCode(std::string_view code) {
+    for (std::size_t i = 0; i < kPiCodes.size(); ++i)
+        if (kPiCodes[i] == code) return static_cast<PiChoice>(i);
+    return std::nullopt;
+}
+
 const CapacityUnits* CapacityUnitsOf(LengthUnit unit) {
     switch (unit) {
         case LengthUnit::None:

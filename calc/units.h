@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -102,6 +103,17 @@ static_assert(
     "the units are listed in the order of LengthUnit");
 
 const LengthUnitInfo& UnitInfo(LengthUnit unit);
+
+// The capacity field's label.
+inline constexpr std::string_view kCapacityLabel = QT_TRANSLATE_NOOP("calc", "Capacidade:");
+
+// π's choices as the settings and the command line write them, in the order of PiChoice.
+inline constexpr std::array<std::string_view, 3> kPiCodes{"exact", "3.14", "3"};
+
+// The choice a code names ("cm", "3.14"); none for any other text, from a settings file or a
+// command line.
+std::optional<LengthUnit> UnitFromCode(std::string_view code);
+std::optional<PiChoice> PiFromCode(std::string_view code);
 // The capacity units below a unit of length; none without a unit.
 const CapacityUnits* CapacityUnitsOf(LengthUnit unit);
 

@@ -311,6 +311,10 @@
         <source>pés cúbicos</source>
         <translation>cubic feet</translation>
     </message>
+    <message>
+        <source>Capacidade:</source>
+        <translation>Capacity:</translation>
+    </message>
 </context>
 <context>
     <name>forms::Dialogs</name>

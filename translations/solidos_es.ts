@@ -311,6 +311,10 @@
         <source>pés cúbicos</source>
         <translation>pies cúbicos</translation>
     </message>
+    <message>
+        <source>Capacidade:</source>
+        <translation>Capacidad:</translation>
+    </message>
 </context>
 <context>
     <name>forms::Dialogs</name>

@@ -1,7 +1,8 @@
 // Prints every solid's results for a stream of random inputs such as a user types: one line per
-// computation, the inputs and then the two result texts or the refusal. The stream depends
-// only on the seed, so two builds of the engine (Linux and Windows) print the same text exactly
-// when they compute the same results.
+// input set, the inputs and then the two result texts or the refusal, then the same with an
+// exercise's unit and a decimal π, each in turn, and the capacity. The stream depends only on
+// the seed, so two builds of the engine (Linux and Windows) print the same text exactly when
+// they compute the same results.
 //   solids_table [inputs per solid, default 100000] [seed, default 14]
 #include <cstdint>
 #include <cstdio>
@@ -73,11 +74,18 @@ int main(int argc, char** argv) {
             }
             line = solid.suffix;
             for (const std::string& text : texts) line += ' ' + text;
-            try {
-                const calc::SolidResult result = calc::ComputeSolid(solid.kind, texts, kBrazilian);
-                line += " = " + result.volume + ' ' + result.surface;
-            } catch (const std::exception& e) {
-                line += " ! " + OneLine(e.what());
+            const calc::Exercise exercise{
+                static_cast<calc::LengthUnit>(n % calc::kLengthUnits.size()),
+                n % 2 == 0 ? calc::PiChoice::Hundredths : calc::PiChoice::Three};
+            for (const calc::Exercise& terms : {calc::Exercise{}, exercise}) {
+                try {
+                    const calc::SolidResult result =
+                        calc::ComputeSolid(solid.kind, texts, kBrazilian, terms);
+                    line += " = " + result.volume + ' ' + result.surface;
+                    if (!result.capacity.empty()) line += ' ' + result.capacity;
+                } catch (const std::exception& e) {
+                    line += " ! " + OneLine(e.what());
+                }
             }
             line += '\n';
             std::fputs(line.c_str(), stdout);

@@ -700,6 +700,22 @@ INSTANTIATE_TEST_SUITE_P(UnitsOfLength, ComputesForTheExercise,
                                                         "600,000"}),
                          NameOfCase);
 
+// What the settings and the command line may hold: each code names its choice and reads back;
+// anything else names none, so that the caller keeps the default.
+TEST(ExerciseCodes, ReadBackAndRefuseOthers) {
+    for (const LengthUnitInfo& info : kLengthUnits)
+        EXPECT_EQ(UnitFromCode(info.code), info.unit) << info.code;
+    EXPECT_EQ(UnitFromCode("cm"), LengthUnit::Centimetre);
+    EXPECT_EQ(UnitFromCode("none"), LengthUnit::None);
+    EXPECT_EQ(PiFromCode("exact"), PiChoice::Exact);
+    EXPECT_EQ(PiFromCode("3.14"), PiChoice::Hundredths);
+    EXPECT_EQ(PiFromCode("3"), PiChoice::Three);
+    for (const char* foreign : {"", "CM", "cm ", "km", "3,14", "pi", "\xff"}) {
+        EXPECT_EQ(UnitFromCode(foreign), std::nullopt) << foreign;
+        EXPECT_EQ(PiFromCode(foreign), std::nullopt) << foreign;
+    }
+}
+
 TEST(FillsFormulas, RefusesAWrongNumberOfInputs) {
     const Inputs one{"1"};
     EXPECT_THROW(FormulaLines(Solid(SolidKind::Cone), one, {"1", "1"}, kBrazilian),
