@@ -62,10 +62,13 @@ protected:
 };
 
 // The faces' areas are the terms of the surface formula: added in the net's order they give
-// the engine's total to the last bit.
+// the engine's total to the last bit, with each value of π.
 TEST_P(SolidShape, NetAddsUpToTheSurface) {
-    const Net net = SolidNet(solid(), in());
-    EXPECT_EQ(NetTotal(net), solid().Values(in()).surface);
+    for (const PiChoice choice : {PiChoice::Exact, PiChoice::Hundredths, PiChoice::Three}) {
+        const Net net = SolidNet(solid(), in(), PiValue(choice));
+        EXPECT_EQ(NetTotal(net), solid().Values(in(), PiValue(choice)).surface)
+            << "π choice " << int(choice);
+    }
 }
 
 // The same over many inputs of any size, where another order of the additions would show in
@@ -223,9 +226,17 @@ TEST(NetMeasures, SectorsOfConeAndFrustum) {
     EXPECT_NEAR(static_cast<double>(ring.measures[1]), std::sqrt(13.0), 1e-14);
     EXPECT_NEAR(static_cast<double>(ring.measures[2]), 360 * 4 / (2 * std::sqrt(13.0)), 1e-12);
 
-    // Equal diameters: the lateral face is a rectangle π·D × s.
+    // With π = 3 the cone's base is 3 · 6² / 4 and its side 3 · 6 · 5 / 2.
+    const Net withThree = SolidNet(Solid(SolidKind::Cone), cone, PiValue(PiChoice::Three));
+    EXPECT_EQ(withThree.faces[0].area, 27);
+    EXPECT_EQ(withThree.faces[1].area, 45);
+
+    // Equal diameters: the lateral face is a rectangle π·D × s; with π = 3,14, 9,42 wide.
     const std::vector<Extended> straight{3, 3, 5};
     EXPECT_EQ(SolidNet(Solid(SolidKind::TCone), straight).faces[1].shape, FaceShape::Rectangle);
+    const Net withHundredths =
+        SolidNet(Solid(SolidKind::TCone), straight, PiValue(PiChoice::Hundredths));
+    EXPECT_NEAR(static_cast<double>(withHundredths.faces[1].measures[0]), 9.42, 1e-15);
 }
 
 struct PictureCase {
