@@ -147,6 +147,24 @@ BENCHMARK(ComputeSolidForExercise)
                    benchmark::CreateDenseRange(0, static_cast<int>(kExercises.size()) - 1, 1)})
     ->ComputeStatistics("min", Fastest);
 
+// The formulas alone, before any text: with π exact and as the decimals 3,14 and 3.
+void SolidValues(benchmark::State& state) {
+    const SolidCase& solid = kSolidCases[static_cast<std::size_t>(state.range(0))];
+    const auto choice = static_cast<calc::PiChoice>(state.range(1));
+    const calc::SolidInfo& info = calc::Solid(solid.kind);
+    std::vector<calc::Extended> in;
+    for (const std::string& text : solid.inputs) in.push_back(calc::ParseMeasure(text, kBrazilian));
+    state.SetLabel(std::string(info.suffix) + ", pi " +
+                   std::string(calc::kPiCodes[std::size_t(choice)]));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(info.Values(in, calc::PiValue(choice)));
+    }
+}
+BENCHMARK(SolidValues)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, static_cast<int>(kSolidCases.size()) - 1, 1),
+                   {0, 1, 2}})
+    ->ComputeStatistics("min", Fastest);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -20,25 +20,15 @@ Fraction DecimalMultiple(PiChoice choice, std::int64_t factor, std::int64_t divi
     return multiple;
 }
 
-// factor/divisor · π^power from the nearest extended π, rounded at each step: for π/12 and 4π/3
-// their own nearest extended values.
-Extended ExactMultiple(std::int64_t factor, std::int64_t divisor, int power) {
-    Extended multiple = static_cast<Extended>(factor);
-    for (int i = 0; i < power; ++i) multiple *= kPi;
-    return multiple / static_cast<Extended>(divisor);
-}
-
 }  // namespace
 
-Extended PiValue::Times(Extended x) const {
-    if (choice_ == PiChoice::Exact) return x * ExactMultiple(factor_, divisor_, power_);
+Extended PiValue::DecimalTimes(Extended x) const {
     const Fraction multiple = DecimalMultiple(choice_, factor_, divisor_, power_);
     return (x * static_cast<Extended>(multiple.numerator)) /
            static_cast<Extended>(multiple.denominator);
 }
 
-Extended PiValue::Into(Extended x) const {
-    if (choice_ == PiChoice::Exact) return x / ExactMultiple(factor_, divisor_, power_);
+Extended PiValue::DecimalInto(Extended x) const {
     const Fraction multiple = DecimalMultiple(choice_, factor_, divisor_, power_);
     return (x * static_cast<Extended>(multiple.denominator)) /
            static_cast<Extended>(multiple.numerator);

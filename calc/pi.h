@@ -42,13 +42,28 @@ public:
         return a;
     }
 
-    // x times the multiple, and x divided by it, in the engine's arithmetic.
-    Extended Times(Extended x) const;
-    Extended Into(Extended x) const;
+    // x times the multiple, and x divided by it, in the engine's arithmetic. Inline, so that
+    // with π exact the multiple of the formula is folded into a constant.
+    Extended Times(Extended x) const {
+        return choice_ == PiChoice::Exact ? x * ExactMultiple() : DecimalTimes(x);
+    }
+    Extended Into(Extended x) const {
+        return choice_ == PiChoice::Exact ? x / ExactMultiple() : DecimalInto(x);
+    }
     // x times the multiple, exactly; with π exact, as a power of π.
     Exact Times(const Exact& x) const;
 
 private:
+    // factor/divisor · π^power from the nearest extended π, rounded at each step: for π/12
+    // and 4π/3 their own nearest extended values.
+    Extended ExactMultiple() const {
+        Extended multiple = static_cast<Extended>(factor_);
+        for (int i = 0; i < power_; ++i) multiple *= kPi;
+        return multiple / static_cast<Extended>(divisor_);
+    }
+    Extended DecimalTimes(Extended x) const;
+    Extended DecimalInto(Extended x) const;
+
     PiChoice choice_;
     std::int64_t factor_ = 1;
     std::int64_t divisor_ = 1;
