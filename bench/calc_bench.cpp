@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "measure.h"
@@ -122,6 +123,46 @@ void ComputeSolid(benchmark::State& state) {
 }
 BENCHMARK(ComputeSolid)
     ->DenseRange(0, static_cast<int>(kSolidCases.size()) - 1)
+    ->ComputeStatistics("min", Fastest);
+
+// The same with the exercise's terms: none, a unit (the capacity besides), and decimal π.
+const std::vector<std::pair<std::string, calc::Exercise>> kExercises = {
+    {"none", {}},
+    {"cm", {calc::LengthUnit::Centimetre}},
+    {"cm, pi 3,14", {calc::LengthUnit::Centimetre, calc::PiChoice::Hundredths}},
+    {"ft, pi 3", {calc::LengthUnit::Foot, calc::PiChoice::Three}},
+};
+
+void ComputeSolidForExercise(benchmark::State& state) {
+    const SolidCase& solid = kSolidCases[static_cast<std::size_t>(state.range(0))];
+    const auto& [name, exercise] = kExercises[static_cast<std::size_t>(state.range(1))];
+    state.SetLabel(std::string(calc::Solid(solid.kind).suffix) + ", " + name);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            calc::ComputeSolid(solid.kind, solid.inputs, kBrazilian, exercise));
+    }
+}
+BENCHMARK(ComputeSolidForExercise)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, static_cast<int>(kSolidCases.size()) - 1, 1),
+                   benchmark::CreateDenseRange(0, static_cast<int>(kExercises.size()) - 1, 1)})
+    ->ComputeStatistics("min", Fastest);
+
+// The formulas alone, before any text: with π exact and as the decimals 3,14 and 3.
+void SolidValues(benchmark::State& state) {
+    const SolidCase& solid = kSolidCases[static_cast<std::size_t>(state.range(0))];
+    const auto choice = static_cast<calc::PiChoice>(state.range(1));
+    const calc::SolidInfo& info = calc::Solid(solid.kind);
+    std::vector<calc::Extended> in;
+    for (const std::string& text : solid.inputs) in.push_back(calc::ParseMeasure(text, kBrazilian));
+    state.SetLabel(std::string(info.suffix) + ", pi " +
+                   std::string(calc::kPiCodes[std::size_t(choice)]));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(info.Values(in, calc::PiValue(choice)));
+    }
+}
+BENCHMARK(SolidValues)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, static_cast<int>(kSolidCases.size()) - 1, 1),
+                   {0, 1, 2}})
     ->ComputeStatistics("min", Fastest);
 
 }  // namespace

@@ -866,7 +866,7 @@ Cutout BuildCutout(SolidKind kind, Dimensions in, std::optional<double> millimet
     }
 
     Layout layout;
-    const Net net = SolidNet(solid.geometry, in);
+    const Net net = SolidNet(solid, in);
     if (kind == SolidKind::Esfera || kind == SolidKind::CEsfera) {
         layout.sphere = static_cast<double>(in[0]);
         if (kind == SolidKind::CEsfera) layout.capHeight = static_cast<double>(in[1]);

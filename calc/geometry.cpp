@@ -10,9 +10,11 @@
 namespace calc {
 
 Extended NetTotal(const Net& net) {
+    if (net.faces.empty()) return 0;
     return InEngineArithmetic([&] {
-        Extended total = 0;
-        for (const NetFace& face : net.faces) total += face.area * face.count;
+        Extended total = net.faces[0].area * net.faces[0].count;
+        for (std::size_t i = 1; i < net.faces.size(); ++i)
+            total = total + net.faces[i].area * net.faces[i].count;
         return total;
     });
 }
@@ -36,10 +38,6 @@ Extended AreaFromMeasures(FaceShape shape, const std::array<Extended, 3>& m) {
             return pi * m[0] * m[1];
     }
     return 0;
-}
-
-Net SolidNet(const SolidGeometry& geometry, Dimensions in) {
-    return InEngineArithmetic([&] { return geometry.net(in); });
 }
 
 Outline SolidOutline(const SolidGeometry& geometry, Dimensions in) {
@@ -185,7 +183,7 @@ void AddArc(std::vector<Point2>& profile, Point2 centre, double radius, double f
     }
 }
 
-Net BoxLike(Extended A, Extended B, Extended C, bool cube) {
+NetLayout BoxLike(Extended A, Extended B, Extended C, bool cube) {
     const double a = D(A), b = D(B), c = D(C);
     std::vector<Polygon2> bases{Rectangle(0, 0, a, b), Rectangle(0, b + c, a, 2 * b + c)};
     std::vector<Polygon2> fronts{Rectangle(0, -c, a, 0), Rectangle(0, b, a, b + c)};
@@ -194,12 +192,12 @@ Net BoxLike(Extended A, Extended B, Extended C, bool cube) {
         std::vector<Polygon2> all = bases;
         all.insert(all.end(), fronts.begin(), fronts.end());
         all.insert(all.end(), sides.begin(), sides.end());
-        return {true, {{kFaceFace, FaceShape::Square, {A, 0, 0}, A * A, 6, all}}};
+        return {true, {{FaceShape::Square, {A, 0, 0}, all}}};
     }
     return {true,
-            {{kFaceBase, FaceShape::Rectangle, {A, B, 0}, A * B, 2, bases},
-             {kFaceSide, FaceShape::Rectangle, {A, C, 0}, A * C, 2, fronts},
-             {kFaceSide, FaceShape::Rectangle, {B, C, 0}, B * C, 2, sides}}};
+            {{FaceShape::Rectangle, {A, B, 0}, bases},
+             {FaceShape::Rectangle, {A, C, 0}, fronts},
+             {FaceShape::Rectangle, {B, C, 0}, sides}}};
 }
 
 Outline BoxOutlineOf(double a, double b, double c) {
@@ -208,24 +206,14 @@ Outline BoxOutlineOf(double a, double b, double c) {
 
 }  // namespace
 
-Net CapNet(Dimensions in) {
+NetLayout CapNet(Dimensions in, PiValue) {
     const Extended Dm = in[0], H = in[1];
     const Extended baseDiameter = 2 * unguarded::Root(H * (Dm - H));
     const double curved = std::sqrt(D(Dm) * D(H)), base = D(baseDiameter) / 2;
     // The curved part is drawn as the circle of the same area, of radius √(D·H).
     return {false,
-            {{kFaceBase,
-              FaceShape::Circle,
-              {baseDiameter, 0, 0},
-              (H * (Dm - H)) * kPi,
-              1,
-              {Disc(curved * 2 + base * 1.2, 0, base)}},
-             {kFaceCurved,
-              FaceShape::SphereCap,
-              {Dm, H, 0},
-              ((kTwoPi * Dm) / 2) * H,
-              1,
-              {Disc(0, 0, curved)}}},
+            {{FaceShape::Circle, {baseDiameter, 0, 0}, {Disc(curved * 2 + base * 1.2, 0, base)}},
+             {FaceShape::SphereCap, {Dm, H, 0}, {Disc(0, 0, curved)}}},
             kNoNetOfCap};
 }
 
@@ -242,22 +230,14 @@ Outline CapOutline(Dimensions in) {
     return outline;
 }
 
-Net CylinderNet(Dimensions in) {
+NetLayout CylinderNet(Dimensions in, PiValue pi) {
     const Extended Dm = in[0], H = in[1];
     const double d = D(Dm), h = D(H), around = kPiD * d;
     return {true,
-            {{kFaceBase,
-              FaceShape::Circle,
+            {{FaceShape::Circle,
               {Dm, 0, 0},
-              (Dm * Dm) * kPiOver4,
-              2,
               {Disc(around / 2, -d / 2, d / 2), Disc(around / 2, h + d / 2, d / 2)}},
-             {kFaceLateral,
-              FaceShape::Rectangle,
-              {(kTwoPi * Dm) / 2, H, 0},
-              ((kTwoPi * Dm) / 2) * H,
-              1,
-              {Rectangle(0, 0, around, h)}}}};
+             {FaceShape::Rectangle, {pi * Dm, H, 0}, {Rectangle(0, 0, around, h)}}}};
 }
 
 Outline CylinderOutline(Dimensions in) {
@@ -267,24 +247,14 @@ Outline CylinderOutline(Dimensions in) {
     return outline;
 }
 
-Net ConeNet(Dimensions in) {
+NetLayout ConeNet(Dimensions in, PiValue) {
     const Extended Dm = in[0], H = in[1];
-    const Extended s = unguarded::Root((Dm / 2) * (Dm / 2) + H * H);
+    const Extended s = Hypotenuse(Dm / 2, H);
     const Extended angle = s == 0 ? 0 : 360 * (Dm / 2) / s;
     const double slant = D(s), r = D(Dm) / 2;
     return {true,
-            {{kFaceBase,
-              FaceShape::Circle,
-              {Dm, 0, 0},
-              (Dm * Dm) * kPiOver4,
-              1,
-              {Disc(0, -slant - r, r)}},
-             {kFaceLateral,
-              FaceShape::Sector,
-              {s, angle, 0},
-              s * ((kPi * Dm) / 2),
-              1,
-              {RingSector(slant, 0, D(angle))}}}};
+            {{FaceShape::Circle, {Dm, 0, 0}, {Disc(0, -slant - r, r)}},
+             {FaceShape::Sector, {s, angle, 0}, {RingSector(slant, 0, D(angle))}}}};
 }
 
 Outline ConeOutline(Dimensions in) {
@@ -294,16 +264,13 @@ Outline ConeOutline(Dimensions in) {
     return outline;
 }
 
-Net FrustumNet(Dimensions in) {
+NetLayout FrustumNet(Dimensions in, PiValue pi) {
     const Extended Dm = in[0], dm = in[1], H = in[2];
-    const Extended half = (Dm - dm) / 2;
-    const Extended s = unguarded::Root(H * H + half * half);
-    const Extended lateralArea = s * ((Dm + dm) * kPiOver2);
+    const Extended s = Hypotenuse(H, (Dm - dm) / 2);
     const double R = D(Dm) / 2, r = D(dm) / 2;
-    NetFace larger{kFaceLargerBase, FaceShape::Circle, {Dm, 0, 0}, (Dm * Dm) * kPiOver4, 1, {}};
-    NetFace smaller{kFaceSmallerBase, FaceShape::Circle, {dm, 0, 0}, (dm * dm) * kPiOver4, 1, {}};
-    NetFace lateral{
-        kFaceLateral, FaceShape::Rectangle, {(kTwoPi * Dm) / 2, s, 0}, lateralArea, 1, {}};
+    FaceLayout larger{FaceShape::Circle, {Dm, 0, 0}, {}};
+    FaceLayout smaller{FaceShape::Circle, {dm, 0, 0}, {}};
+    FaceLayout lateral{FaceShape::Rectangle, {pi * Dm, s, 0}, {}};
     if (Dm == dm) {
         // Straight sides: the lateral surface unrolls to a rectangle, as a cylinder's.
         const double around = kPiD * D(Dm), slant = D(s);
@@ -321,7 +288,6 @@ Net FrustumNet(Dimensions in) {
         larger.pieces = {Disc(0, -D(outer) - R, R)};
         smaller.pieces = {Disc(0, -D(inner) + r, r)};
     }
-    // Listed so that adding in order repeats the surface formula's operations.
     return {true, {larger, lateral, smaller}};
 }
 
@@ -333,7 +299,7 @@ Outline FrustumOutline(Dimensions in) {
     return outline;
 }
 
-Net CubeNet(Dimensions in) {
+NetLayout CubeNet(Dimensions in, PiValue) {
     return BoxLike(in[0], in[0], in[0], true);
 }
 
@@ -344,21 +310,17 @@ Outline CubeOutline(Dimensions in) {
     return outline;
 }
 
-Net WedgeNet(Dimensions in) {
+NetLayout WedgeNet(Dimensions in, PiValue) {
     const Extended A = in[0], B = in[1], C = in[2];
-    const Extended s = unguarded::Root(C * C + A * A);
+    const Extended s = Hypotenuse(C, A);
     const double a = D(A), b = D(B), c = D(C), slope = D(s);
-    return {
-        true,
-        {{kFaceTriangle,
-          FaceShape::Triangle,
-          {A, C, 0},
-          (A * C) / 2,
-          2,
-          {{{0, 0}, {a, -c}, {a, 0}}, {{0, b}, {a, b}, {a, b + c}}}},
-         {kFaceRectangle, FaceShape::Rectangle, {C, B, 0}, C * B, 1, {Rectangle(a, 0, a + c, b)}},
-         {kFaceRectangle, FaceShape::Rectangle, {s, B, 0}, s * B, 1, {Rectangle(-slope, 0, 0, b)}},
-         {kFaceBase, FaceShape::Rectangle, {A, B, 0}, A * B, 1, {Rectangle(0, 0, a, b)}}}};
+    return {true,
+            {{FaceShape::Triangle,
+              {A, C, 0},
+              {{{0, 0}, {a, -c}, {a, 0}}, {{0, b}, {a, b}, {a, b + c}}}},
+             {FaceShape::Rectangle, {C, B, 0}, {Rectangle(a, 0, a + c, b)}},
+             {FaceShape::Rectangle, {s, B, 0}, {Rectangle(-slope, 0, 0, b)}},
+             {FaceShape::Rectangle, {A, B, 0}, {Rectangle(0, 0, a, b)}}}};
 }
 
 Outline WedgeOutline(Dimensions in) {
@@ -369,15 +331,12 @@ Outline WedgeOutline(Dimensions in) {
     return outline;
 }
 
-Net SphereNet(Dimensions in) {
+NetLayout SphereNet(Dimensions in, PiValue) {
     const Extended Dm = in[0];
     const double d = D(Dm), r = d / 2, step = d * 1.1;
     return {false,
-            {{kFaceGreatCircle,
-              FaceShape::Circle,
+            {{FaceShape::Circle,
               {Dm, 0, 0},
-              (Dm * Dm) * kPiOver4,
-              4,
               {Disc(r, r, r), Disc(r + step, r, r), Disc(r, r + step, r),
                Disc(r + step, r + step, r)}}},
             kNoNetOfSphere};
@@ -393,7 +352,7 @@ Outline SphereOutline(Dimensions in) {
     return outline;
 }
 
-Net BoxNet(Dimensions in) {
+NetLayout BoxNet(Dimensions in, PiValue) {
     return BoxLike(in[0], in[1], in[2], false);
 }
 
@@ -405,26 +364,19 @@ Outline BoxOutline(Dimensions in) {
     return outline;
 }
 
-Net PyramidNet(Dimensions in) {
+NetLayout PyramidNet(Dimensions in, PiValue) {
     const Extended A = in[0], B = in[1], C = in[2];
     // The slant heights of the faces over the sides B and A.
-    const Extended u = unguarded::Root(C * C + (A / 2) * (A / 2));
-    const Extended w = unguarded::Root(C * C + (B / 2) * (B / 2));
+    const Extended u = Hypotenuse(C, A / 2), w = Hypotenuse(C, B / 2);
     const double a = D(A), b = D(B), su = D(u), sw = D(w);
     return {true,
-            {{kFaceSide,
-              FaceShape::Triangle,
+            {{FaceShape::Triangle,
               {B, u, 0},
-              (u * B) / 2,
-              2,
               {{{0, 0}, {0, b}, {-su, b / 2}}, {{a, 0}, {a + su, b / 2}, {a, b}}}},
-             {kFaceSide,
-              FaceShape::Triangle,
+             {FaceShape::Triangle,
               {A, w, 0},
-              (w * A) / 2,
-              2,
               {{{0, 0}, {a / 2, -sw}, {a, 0}}, {{0, b}, {a, b}, {a / 2, b + sw}}}},
-             {kFaceBase, FaceShape::Rectangle, {A, B, 0}, A * B, 1, {Rectangle(0, 0, a, b)}}}};
+             {FaceShape::Rectangle, {A, B, 0}, {Rectangle(0, 0, a, b)}}}};
 }
 
 Outline PyramidOutline(Dimensions in) {
@@ -438,23 +390,17 @@ Outline PyramidOutline(Dimensions in) {
     return outline;
 }
 
-Net RoofNet(Dimensions in) {
+NetLayout RoofNet(Dimensions in, PiValue) {
     const Extended A = in[0], B = in[1], C = in[2];
-    const Extended s = unguarded::Root(C * C + (A / 2) * (A / 2));
+    const Extended s = Hypotenuse(C, A / 2);
     const double a = D(A), b = D(B), c = D(C), slope = D(s);
     return {true,
-            {{kFaceBase, FaceShape::Rectangle, {A, B, 0}, A * B, 1, {Rectangle(0, 0, a, b)}},
-             {kFaceTriangle,
-              FaceShape::Triangle,
+            {{FaceShape::Rectangle, {A, B, 0}, {Rectangle(0, 0, a, b)}},
+             {FaceShape::Triangle,
               {A, C, 0},
-              (A * C) / 2,
-              2,
               {{{0, 0}, {a / 2, -c}, {a, 0}}, {{0, b}, {a, b}, {a / 2, b + c}}}},
-             {kFaceRectangle,
-              FaceShape::Rectangle,
+             {FaceShape::Rectangle,
               {s, B, 0},
-              s * B,
-              2,
               {Rectangle(-slope, 0, 0, b), Rectangle(a, 0, a + slope, b)}}}};
 }
 
@@ -467,15 +413,11 @@ Outline RoofOutline(Dimensions in) {
     return outline;
 }
 
-Net TorusNet(Dimensions in) {
+NetLayout TorusNet(Dimensions in, PiValue pi) {
     const Extended Dm = in[0], dm = in[1];
-    const Extended piSquared = kPi * kPi;
     return {false,
-            {{kFaceTube,
-              FaceShape::Rectangle,
-              {kPi * Dm, kPi * dm, 0},
-              (piSquared * Dm) * dm,
-              1,
+            {{FaceShape::Rectangle,
+              {pi * Dm, pi * dm, 0},
               {Rectangle(0, 0, kPiD * D(Dm), kPiD * D(dm))}}},
             kNoNetOfTorus};
 }

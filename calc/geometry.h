@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "extended.h"
+#include "pi.h"
 #include "translatable.h"
 
 namespace calc {
@@ -32,7 +33,8 @@ struct Point2 {
 };
 using Polygon2 = std::vector<Point2>;
 
-// One kind of face of a net, `count` times alike.
+// One kind of face of a net, `count` times alike: its name, area and count are a term of the
+// solid's surface formula.
 struct NetFace {
     std::string_view name;  // translatable, scope "calc"
     FaceShape shape;
@@ -53,9 +55,22 @@ struct Net {
     std::string_view explanation = {};
 };
 
-// The faces' areas, each times its count, added in order: in the order the faces are listed,
-// the same operations as the solid's surface formula, so the same value to the last bit.
+// The faces' areas, each times its count, added in order: the sum that gives the solid's
+// surface, so the same value to the last bit.
 Extended NetTotal(const Net& net);
+
+// How a kind of face of a net is drawn, in the order of the surface formula's terms.
+struct FaceLayout {
+    FaceShape shape;
+    std::array<Extended, 3> measures;
+    std::vector<Polygon2> pieces;  // as in NetFace
+};
+
+struct NetLayout {
+    bool flat;  // as in Net
+    std::vector<FaceLayout> faces;
+    std::string_view explanation = {};
+};
 
 // The area of a face of that shape and measures, from its school formula.
 Extended AreaFromMeasures(FaceShape shape, const std::array<Extended, 3>& measures);
@@ -83,17 +98,16 @@ struct Outline {
     bool convex = true;
 };
 
-// A solid's shape, in its catalogue row: the net's faces formed in the engine's arithmetic from
-// the same terms as the surface formula, the outline in space, and the proportions of the
-// drawing, for a page with nothing computed.
+// A solid's shape, in its catalogue row: the layout of its net's faces, whose measures are
+// formed in the engine's arithmetic, the outline in space, and the proportions of the drawing,
+// for a page with nothing computed.
 struct SolidGeometry {
-    Net (*net)(Dimensions in);
+    NetLayout (*net)(Dimensions in, PiValue pi);
     Outline (*outline)(Dimensions in);
     std::array<Extended, 3> drawn;
 };
 
-// The net and the outline for the inputs; the net's areas in the engine's arithmetic.
-Net SolidNet(const SolidGeometry& geometry, Dimensions in);
+// The outline for the inputs. The net comes with the solid's formulas: SolidNet (solids.h).
 Outline SolidOutline(const SolidGeometry& geometry, Dimensions in);
 
 // Dimensions fit for a picture: each at least 1/kMostStretch of the largest, so that a solid
@@ -108,27 +122,27 @@ ShownDimensions ForPicture(const SolidGeometry& geometry, Dimensions in);
 
 // The catalogue rows' geometry, one per solid.
 namespace geometry {
-Net CapNet(Dimensions in);
+NetLayout CapNet(Dimensions in, PiValue pi);
 Outline CapOutline(Dimensions in);
-Net CylinderNet(Dimensions in);
+NetLayout CylinderNet(Dimensions in, PiValue pi);
 Outline CylinderOutline(Dimensions in);
-Net ConeNet(Dimensions in);
+NetLayout ConeNet(Dimensions in, PiValue pi);
 Outline ConeOutline(Dimensions in);
-Net FrustumNet(Dimensions in);
+NetLayout FrustumNet(Dimensions in, PiValue pi);
 Outline FrustumOutline(Dimensions in);
-Net CubeNet(Dimensions in);
+NetLayout CubeNet(Dimensions in, PiValue pi);
 Outline CubeOutline(Dimensions in);
-Net WedgeNet(Dimensions in);
+NetLayout WedgeNet(Dimensions in, PiValue pi);
 Outline WedgeOutline(Dimensions in);
-Net SphereNet(Dimensions in);
+NetLayout SphereNet(Dimensions in, PiValue pi);
 Outline SphereOutline(Dimensions in);
-Net BoxNet(Dimensions in);
+NetLayout BoxNet(Dimensions in, PiValue pi);
 Outline BoxOutline(Dimensions in);
-Net PyramidNet(Dimensions in);
+NetLayout PyramidNet(Dimensions in, PiValue pi);
 Outline PyramidOutline(Dimensions in);
-Net RoofNet(Dimensions in);
+NetLayout RoofNet(Dimensions in, PiValue pi);
 Outline RoofOutline(Dimensions in);
-Net TorusNet(Dimensions in);
+NetLayout TorusNet(Dimensions in, PiValue pi);
 Outline TorusOutline(Dimensions in);
 }  // namespace geometry
 

@@ -16,19 +16,33 @@
 namespace calc {
 namespace {
 
+// Which result the user gave: the volume, the surface or, with a unit, the capacity.
+enum class Given { Volume, Surface, Capacity };
+
 // The solid's results as functions of one input, the others held.
 struct Problem {
     const SolidInfo& solid;
     int unknown;
-    Quantity quantity;
+    Given given;
+    Exercise exercise;
     std::array<Extended, kMostInputs> values;
 
-    // The result as ComputeSolid rounds it, for the unknown input x.
+    Quantity quantity() const {
+        return given == Given::Surface ? Quantity::Surface : Quantity::Volume;
+    }
+    // The result sought as ComputeSolid rounds it, for the unknown input x: a capacity is
+    // sought as the volume that holds it.
     double Value(double x) const {
         std::array<Extended, kMostInputs> in = values;
         in[std::size_t(unknown)] = x;
-        const SolidValues results = solid.formulas(Dimensions(in).first(solid.letters.size()));
-        return static_cast<double>(quantity == Quantity::Volume ? results.volume : results.surface);
+        const SolidValues results =
+            solid.Values(Dimensions(in).first(solid.letters.size()), PiValue(exercise.pi));
+        return static_cast<double>(quantity() == Quantity::Volume ? results.volume
+                                                                  : results.surface);
+    }
+    // The text of the result sought in a computed result.
+    const std::string& Text(const SolidResult& result) const {
+        return quantity() == Quantity::Volume ? result.volume : result.surface;
     }
 };
 
@@ -79,10 +93,8 @@ std::optional<SolidResult> RoundTrip(const Problem& problem, std::vector<std::st
                                      const Separators& separators) {
     inputs[std::size_t(problem.unknown)] = text;
     try {
-        SolidResult result = ComputeSolid(problem.solid.kind, inputs, separators);
-        const std::string& given =
-            problem.quantity == Quantity::Volume ? result.volume : result.surface;
-        if (given == wanted) return result;
+        SolidResult result = ComputeSolid(problem.solid.kind, inputs, separators, problem.exercise);
+        if (problem.Text(result) == wanted) return result;
     } catch (const CalcError&) {
         // A text rounded past a limit of the solid: not an answer.
     }
@@ -112,63 +124,76 @@ std::optional<FoundDimension> Answer(const Problem& problem, const std::vector<s
 }
 
 FoundDimension FindInEngineArithmetic(SolidKind kind, std::span<const std::string> fields,
-                                      const Separators& separators) {
+                                      const Separators& separators, const Exercise& exercise) {
     const SolidInfo& solid = Solid(kind);
     const int count = static_cast<int>(solid.letters.size());
-    if (fields.size() != solid.letters.size() + 2) {
+    const bool withCapacity = exercise.unit != LengthUnit::None;
+    const int results = withCapacity ? 3 : 2;
+    if (fields.size() != solid.letters.size() + std::size_t(results)) {
         throw std::invalid_argument("FindDimension: " + std::string(solid.suffix) + " has " +
-                                    std::to_string(count + 2) + " fields, not " +
+                                    std::to_string(count + results) + " fields, not " +
                                     std::to_string(fields.size()));
     }
-    const int volumeField = count, surfaceField = count + 1;
-    const bool hasVolume = !fields[std::size_t(volumeField)].empty();
-    const bool hasSurface = !fields[std::size_t(surfaceField)].empty();
-    if (!hasVolume && !hasSurface) throw InputError(kFindNoResultMessage, volumeField);
-    if (hasVolume && hasSurface) throw InputError(kFindBothResultsMessage, surfaceField);
+    // In field order: the volume, the surface, the capacity.
+    std::vector<int> givenFields;
+    for (int field = count; field < count + results; ++field)
+        if (!fields[std::size_t(field)].empty()) givenFields.push_back(field);
+    if (givenFields.empty())
+        throw InputError(withCapacity ? kFindNoResultOfThreeMessage : kFindNoResultMessage, count);
+    if (givenFields.size() > 1)
+        throw InputError(withCapacity ? kFindOneOfThreeMessage : kFindBothResultsMessage,
+                         givenFields[1]);
     std::vector<int> empty;
     for (int i = 0; i < count; ++i)
         if (fields[std::size_t(i)].empty()) empty.push_back(i);
     if (empty.empty()) throw InputError(kFindNoEmptyMessage, 0);
     if (empty.size() > 1) throw InputError(kFindTwoEmptyMessage, empty.front());
 
-    const Quantity quantity = hasVolume ? Quantity::Volume : Quantity::Surface;
-    const int resultField = hasVolume ? volumeField : surfaceField;
-    Problem problem{solid, empty.front(), quantity, {}};
+    const int resultField = givenFields.front();
+    const auto given = static_cast<Given>(resultField - count);
+    const Quantity quantity = given == Given::Surface ? Quantity::Surface : Quantity::Volume;
+    Problem problem{solid, empty.front(), given, exercise, {}};
     const std::vector<std::string> inputs(fields.begin(), fields.begin() + count);
     for (int i = 0; i < count; ++i) {
-        if (i != problem.unknown)
-            problem.values[std::size_t(i)] =
-                unguarded::ParseMeasure(inputs[std::size_t(i)], separators);
+        if (i == problem.unknown) continue;
+        const double value = unguarded::ParseMeasure(inputs[std::size_t(i)], separators);
+        // The search below takes every result to grow with each dimension from 0 up.
+        if (!(value >= 0) || !std::isfinite(value))
+            throw InputError(kFindNegativeMessage, i,
+                             std::string(1, solid.letters[std::size_t(i)]));
+        problem.values[std::size_t(i)] = value;
     }
-    const double target = unguarded::ParseMeasure(fields[std::size_t(resultField)], separators);
+    double target = unguarded::ParseMeasure(fields[std::size_t(resultField)], separators);
+    if (given == Given::Capacity)
+        target = static_cast<double>(VolumeOfCapacity(target, exercise.unit));
     const std::string wanted = unguarded::FormatMeasure(target, separators);
+    // A limit as the result given is written.
+    const auto limitText = [&](double volumeOrSurface) {
+        return unguarded::FormatMeasure(
+            given == Given::Capacity ? static_cast<double>(Capacity(volumeOrSurface, exercise.unit))
+                                     : volumeOrSurface,
+            separators);
+    };
 
     // The range the solid's constraint leaves the unknown input.
-    double lo = 0;
-    double hi = std::numeric_limits<double>::infinity();
-    if (const auto& limit = solid.constraint) {
-        const Extended larger = problem.values[std::size_t(limit->larger)];
-        const Extended smaller = problem.values[std::size_t(limit->smaller)];
-        if (problem.unknown == limit->smaller) {
-            hi = static_cast<double>(larger / limit->divisor);
-            if (!(larger / limit->divisor >= hi)) hi = std::nextafter(hi, 0.0);
-        } else if (problem.unknown == limit->larger) {
-            lo = static_cast<double>(smaller * limit->divisor);
-            if (!(lo / limit->divisor >= smaller)) lo = std::nextafter(lo, hi);
-        } else if (!(larger / limit->divisor >= smaller)) {
-            throw InputError(limit->message, limit->larger);
-        }
-    }
+    const Dimensions known = Dimensions(problem.values).first(std::size_t(count));
+    const Range range = solid.constraint ? solid.constraint->RangeOf(problem.unknown, known)
+                                         : Range{0, std::numeric_limits<double>::infinity()};
+    const double lo = range.least;
+    double hi = range.most;
 
-    const bool volume = quantity == Quantity::Volume;
+    // The limits' messages for the result given.
+    constexpr std::string_view kAtLeast[] = {kVolumeAtLeastMessage, kSurfaceAtLeastMessage,
+                                             kCapacityAtLeastMessage};
+    constexpr std::string_view kAtMost[] = {kVolumeAtMostMessage, kSurfaceAtMostMessage,
+                                            kCapacityAtMostMessage};
     const double least = problem.Value(lo);
     const std::string leastText = unguarded::FormatMeasure(least, separators);
     std::optional<double> found;
     if (leastText == wanted) {
         found = lo;
     } else if (least > target) {
-        throw InputError(volume ? kVolumeAtLeastMessage : kSurfaceAtLeastMessage, resultField,
-                         leastText);
+        throw InputError(kAtLeast[int(given)], resultField, limitText(least));
     }
     if (!found && std::isfinite(hi)) {
         const double most = problem.Value(hi);
@@ -176,8 +201,7 @@ FoundDimension FindInEngineArithmetic(SolidKind kind, std::span<const std::strin
         if (mostText == wanted) {
             found = hi;
         } else if (most < target) {
-            throw InputError(volume ? kVolumeAtMostMessage : kSurfaceAtMostMessage, resultField,
-                             mostText);
+            throw InputError(kAtMost[int(given)], resultField, limitText(most));
         }
     } else if (!found) {
         // Double the top of the range until it reaches the target.
@@ -194,9 +218,8 @@ FoundDimension FindInEngineArithmetic(SolidKind kind, std::span<const std::strin
         if (auto answer = Answer(problem, inputs, *found, wanted, separators)) return *answer;
     }
     if (solid.closedForm) {
-        std::array<Extended, kMostInputs> known = problem.values;
-        const std::optional<Extended> direct = solid.closedForm(
-            problem.unknown, quantity, Dimensions(known).first(std::size_t(count)), target);
+        const std::optional<Extended> direct =
+            solid.closedForm(problem.unknown, quantity, known, target, PiValue(exercise.pi));
         if (direct && *direct >= lo && *direct <= hi) {
             if (auto answer =
                     Answer(problem, inputs, static_cast<double>(*direct), wanted, separators))
@@ -210,25 +233,28 @@ FoundDimension FindInEngineArithmetic(SolidKind kind, std::span<const std::strin
     std::vector<std::string> nearest = inputs;
     nearest[std::size_t(problem.unknown)] = Shortest(crossing, separators);
     return {problem.unknown, nearest[std::size_t(problem.unknown)],
-            ComputeSolid(kind, nearest, separators)};
+            ComputeSolid(kind, nearest, separators, exercise)};
 }
 
 }  // namespace
 
-FindMethod MethodOfFinding(SolidKind kind, int unknown, Quantity quantity) {
+std::optional<Extended> SolveDirectly(SolidKind kind, int unknown, Quantity quantity, Dimensions in,
+                                      Extended target, PiValue pi) {
     const SolidInfo& solid = Solid(kind);
-    if (!solid.closedForm) return FindMethod::Search;
-    return InEngineArithmetic([&] {
-        const std::array<Extended, kMostInputs> ones{1, 1, 1};
-        return solid.closedForm(unknown, quantity, Dimensions(ones).first(solid.letters.size()), 1)
-                   ? FindMethod::Formula
-                   : FindMethod::Search;
-    });
+    if (!solid.closedForm) return std::nullopt;
+    return InEngineArithmetic([&] { return solid.closedForm(unknown, quantity, in, target, pi); });
+}
+
+FindMethod MethodOfFinding(SolidKind kind, int unknown, Quantity quantity) {
+    const std::array<Extended, kMostInputs> ones{1, 1, 1};
+    const Dimensions in = Dimensions(ones).first(Solid(kind).letters.size());
+    return SolveDirectly(kind, unknown, quantity, in, 1) ? FindMethod::Formula : FindMethod::Search;
 }
 
 FoundDimension FindDimension(SolidKind kind, std::span<const std::string> fields,
-                             const Separators& separators) {
-    return InEngineArithmetic([&] { return FindInEngineArithmetic(kind, fields, separators); });
+                             const Separators& separators, const Exercise& exercise) {
+    return InEngineArithmetic(
+        [&] { return FindInEngineArithmetic(kind, fields, separators, exercise); });
 }
 
 }  // namespace calc

@@ -122,7 +122,7 @@ Sheet MakeSheet(const PageState& page) {
     for (const std::string& line : calc::FormulaLines(solid))
         sheet.plainFormulas << QString::fromStdString(line);
     if (page.view == SheetView::Net && page.dimensions.size() == solid.letters.size()) {
-        const calc::Net net = calc::SolidNet(solid.geometry, page.dimensions);
+        const calc::Net net = calc::SolidNet(solid, page.dimensions);
         for (const calc::NetFace& face : net.faces) {
             const QString area = Measure(face.area, page.separators);
             sheet.faces.push_back(

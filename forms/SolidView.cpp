@@ -216,8 +216,8 @@ void SolidView::rebuild() {
     shown_ = calc::ForPicture(solid_.geometry, computed_);
     const calc::Dimensions shown(shown_.values.data(), solid_.letters.size());
     outline_ = calc::SolidOutline(solid_.geometry, shown);
-    net_ = calc::SolidNet(solid_.geometry, shown);
-    measured_ = computed_.empty() ? calc::Net{} : calc::SolidNet(solid_.geometry, computed_);
+    net_ = calc::SolidNet(solid_, shown);
+    measured_ = computed_.empty() ? calc::Net{} : calc::SolidNet(solid_, computed_);
 
     // Each edge once, with the faces on its two sides.
     edges_.clear();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CalcTestSupport.h"
+#include "inverse.h"
 #include "measure.h"
 #include "solids.h"
 
@@ -64,17 +65,39 @@ void WriteValue(double value, const Separators& separators) {
     }
 }
 
-void ComputeEverySolid(const std::vector<std::string>& texts, const Separators& separators) {
+// The first texts as the fields of a page, "1" for those missing.
+std::vector<std::string> Fields(const std::vector<std::string>& texts, std::size_t count) {
+    std::vector<std::string> fields(
+        texts.begin(), texts.begin() + static_cast<std::ptrdiff_t>(std::min(texts.size(), count)));
+    fields.resize(count, "1");
+    return fields;
+}
+
+// Each solid computed, and a dimension found, from the texts: a result, a dimension that gives
+// it, or one of the program's errors naming a field of the page.
+void ComputeEverySolid(const std::vector<std::string>& texts, const Separators& separators,
+                       const calc::Exercise& exercise) {
+    const bool withCapacity = exercise.unit != calc::LengthUnit::None;
     for (const calc::SolidInfo& solid : calc::kSolids) {
-        std::vector<std::string> inputs(
-            texts.begin(), texts.begin() + static_cast<std::ptrdiff_t>(
-                                               std::min(texts.size(), solid.letters.size())));
-        inputs.resize(solid.letters.size(), "1");
+        const std::vector<std::string> inputs = Fields(texts, solid.letters.size());
         try {
-            const calc::SolidResult result = calc::ComputeSolid(solid.kind, inputs, separators);
+            const calc::SolidResult result =
+                calc::ComputeSolid(solid.kind, inputs, separators, exercise);
             Check(!result.volume.empty() && !result.surface.empty());
+            Check(result.capacity.empty() != withCapacity);
         } catch (const calc::InputError& e) {
             Check(e.field() >= 0 && static_cast<std::size_t>(e.field()) < inputs.size());
+        } catch (const calc::CalcError&) {
+        }
+        const std::vector<std::string> fields =
+            Fields(texts, solid.letters.size() + (withCapacity ? 3 : 2));
+        try {
+            const calc::FoundDimension found =
+                calc::FindDimension(solid.kind, fields, separators, exercise);
+            Check(found.field >= 0 && std::size_t(found.field) < solid.letters.size());
+            Check(!found.text.empty() && !found.result.volume.empty());
+        } catch (const calc::InputError& e) {
+            Check(e.field() >= 0 && static_cast<std::size_t>(e.field()) < fields.size());
         } catch (const calc::CalcError&) {
         }
     }
@@ -116,6 +139,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         start = end + 1;
     }
-    ComputeEverySolid(texts, kSeparatorSets[0]);
+    // The exercise's terms from the first byte.
+    const calc::Exercise exercise{
+        size > 0 ? static_cast<calc::LengthUnit>(data[0] % calc::kLengthUnits.size())
+                 : calc::LengthUnit::None,
+        size > 0 ? static_cast<calc::PiChoice>(data[0] / 16 % 3) : calc::PiChoice::Exact};
+    ComputeEverySolid(texts, kSeparatorSets[0], exercise);
     return 0;
 }

@@ -215,6 +215,118 @@
         <source>Fuso</source>
         <translation>Gore</translation>
     </message>
+    <message>
+        <source>Atenção !!!! <byte value="xd"/>Dimensão %1 &gt;= 0</source>
+        <translation>Attention! <byte value="xd"/>Dimension %1 &gt;= 0</translation>
+    </message>
+    <message>
+        <source>Atenção !!!! <byte value="xd"/>Informe o Volume, a Capacidade ou a Área Superficial Total</source>
+        <translation>Attention! <byte value="xd"/>Enter the Volume, the Capacity or the Total Surface Area</translation>
+    </message>
+    <message>
+        <source>Atenção !!!! <byte value="xd"/>Informe só um: Volume, Capacidade ou Área Superficial Total</source>
+        <translation>Attention! <byte value="xd"/>Enter only one: Volume, Capacity or Total Surface Area</translation>
+    </message>
+    <message>
+        <source>Atenção !!!! <byte value="xd"/>Com essas dimensões, Capacidade &gt;= %1</source>
+        <translation>Attention! <byte value="xd"/>With these dimensions, Capacity &gt;= %1</translation>
+    </message>
+    <message>
+        <source>Atenção !!!! <byte value="xd"/>Com essas dimensões, Capacidade &lt;= %1</source>
+        <translation>Attention! <byte value="xd"/>With these dimensions, Capacity &lt;= %1</translation>
+    </message>
+    <message>
+        <source>litros</source>
+        <translation>liters</translation>
+    </message>
+    <message>
+        <source>mililitros</source>
+        <translation>milliliters</translation>
+    </message>
+    <message>
+        <source>galões</source>
+        <translation>gallons</translation>
+    </message>
+    <message>
+        <source>onças fluidas</source>
+        <translation>fluid ounces</translation>
+    </message>
+    <message>
+        <source>milímetros</source>
+        <translation>millimeters</translation>
+    </message>
+    <message>
+        <source>milímetros quadrados</source>
+        <translation>square millimeters</translation>
+    </message>
+    <message>
+        <source>milímetros cúbicos</source>
+        <translation>cubic millimeters</translation>
+    </message>
+    <message>
+        <source>centímetros</source>
+        <translation>centimeters</translation>
+    </message>
+    <message>
+        <source>centímetros quadrados</source>
+        <translation>square centimeters</translation>
+    </message>
+    <message>
+        <source>centímetros cúbicos</source>
+        <translation>cubic centimeters</translation>
+    </message>
+    <message>
+        <source>decímetros</source>
+        <translation>decimeters</translation>
+    </message>
+    <message>
+        <source>decímetros quadrados</source>
+        <translation>square decimeters</translation>
+    </message>
+    <message>
+        <source>decímetros cúbicos</source>
+        <translation>cubic decimeters</translation>
+    </message>
+    <message>
+        <source>metros</source>
+        <translation>meters</translation>
+    </message>
+    <message>
+        <source>metros quadrados</source>
+        <translation>square meters</translation>
+    </message>
+    <message>
+        <source>metros cúbicos</source>
+        <translation>cubic meters</translation>
+    </message>
+    <message>
+        <source>polegadas</source>
+        <translation>inches</translation>
+    </message>
+    <message>
+        <source>polegadas quadradas</source>
+        <translation>square inches</translation>
+    </message>
+    <message>
+        <source>polegadas cúbicas</source>
+        <translation>cubic inches</translation>
+    </message>
+    <message>
+        <source>pés</source>
+        <translation>feet</translation>
+    </message>
+    <message>
+        <source>pés quadrados</source>
+        <translation>square feet</translation>
+    </message>
+    <message>
+        <source>pés cúbicos</source>
+        <translation>cubic feet</translation>
+    </message>
+    <message>
+        <source>Capacidade:</source>
+        <translation>Capacity:</translation>
+    </message>
 </context>
 <context>
     <name>forms::CutoutSheet</name>

@@ -33,4 +33,63 @@
         <translation>Licence Agreement</translation>
     </message>
 </context>
+<context>
+    <name>calc</name>
+    <message>
+        <source>litros</source>
+        <translation>litres</translation>
+    </message>
+    <message>
+        <source>mililitros</source>
+        <translation>millilitres</translation>
+    </message>
+    <message>
+        <source>milímetros</source>
+        <translation>millimetres</translation>
+    </message>
+    <message>
+        <source>milímetros quadrados</source>
+        <translation>square millimetres</translation>
+    </message>
+    <message>
+        <source>milímetros cúbicos</source>
+        <translation>cubic millimetres</translation>
+    </message>
+    <message>
+        <source>centímetros</source>
+        <translation>centimetres</translation>
+    </message>
+    <message>
+        <source>centímetros quadrados</source>
+        <translation>square centimetres</translation>
+    </message>
+    <message>
+        <source>centímetros cúbicos</source>
+        <translation>cubic centimetres</translation>
+    </message>
+    <message>
+        <source>decímetros</source>
+        <translation>decimetres</translation>
+    </message>
+    <message>
+        <source>decímetros quadrados</source>
+        <translation>square decimetres</translation>
+    </message>
+    <message>
+        <source>decímetros cúbicos</source>
+        <translation>cubic decimetres</translation>
+    </message>
+    <message>
+        <source>metros</source>
+        <translation>metres</translation>
+    </message>
+    <message>
+        <source>metros quadrados</source>
+        <translation>square metres</translation>
+    </message>
+    <message>
+        <source>metros cúbicos</source>
+        <translation>cubic metres</translation>
+    </message>
+</context>
 </TS>

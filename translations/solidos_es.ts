@@ -215,6 +215,118 @@
         <source>Fuso</source>
         <translation>Huso</translation>
     </message>
+    <message>
+        <source>Atenção !!!! <byte value="xd"/>Dimensão %1 &gt;= 0</source>
+        <translation>¡Atención! <byte value="xd"/>Dimensión %1 &gt;= 0</translation>
+    </message>
+    <message>
+        <source>Atenção !!!! <byte value="xd"/>Informe o Volume, a Capacidade ou a Área Superficial Total</source>
+        <translation>¡Atención! <byte value="xd"/>Ingrese el Volumen, la Capacidad o el Área Superficial Total</translation>
+    </message>
+    <message>
+        <source>Atenção !!!! <byte value="xd"/>Informe só um: Volume, Capacidade ou Área Superficial Total</source>
+        <translation>¡Atención! <byte value="xd"/>Ingrese solo uno: Volumen, Capacidad o Área Superficial Total</translation>
+    </message>
+    <message>
+        <source>Atenção !!!! <byte value="xd"/>Com essas dimensões, Capacidade &gt;= %1</source>
+        <translation>¡Atención! <byte value="xd"/>Con estas dimensiones, Capacidad &gt;= %1</translation>
+    </message>
+    <message>
+        <source>Atenção !!!! <byte value="xd"/>Com essas dimensões, Capacidade &lt;= %1</source>
+        <translation>¡Atención! <byte value="xd"/>Con estas dimensiones, Capacidad &lt;= %1</translation>
+    </message>
+    <message>
+        <source>litros</source>
+        <translation>litros</translation>
+    </message>
+    <message>
+        <source>mililitros</source>
+        <translation>mililitros</translation>
+    </message>
+    <message>
+        <source>galões</source>
+        <translation>galones</translation>
+    </message>
+    <message>
+        <source>onças fluidas</source>
+        <translation>onzas líquidas</translation>
+    </message>
+    <message>
+        <source>milímetros</source>
+        <translation>milímetros</translation>
+    </message>
+    <message>
+        <source>milímetros quadrados</source>
+        <translation>milímetros cuadrados</translation>
+    </message>
+    <message>
+        <source>milímetros cúbicos</source>
+        <translation>milímetros cúbicos</translation>
+    </message>
+    <message>
+        <source>centímetros</source>
+        <translation>centímetros</translation>
+    </message>
+    <message>
+        <source>centímetros quadrados</source>
+        <translation>centímetros cuadrados</translation>
+    </message>
+    <message>
+        <source>centímetros cúbicos</source>
+        <translation>centímetros cúbicos</translation>
+    </message>
+    <message>
+        <source>decímetros</source>
+        <translation>decímetros</translation>
+    </message>
+    <message>
+        <source>decímetros quadrados</source>
+        <translation>decímetros cuadrados</translation>
+    </message>
+    <message>
+        <source>decímetros cúbicos</source>
+        <translation>decímetros cúbicos</translation>
+    </message>
+    <message>
+        <source>metros</source>
+        <translation>metros</translation>
+    </message>
+    <message>
+        <source>metros quadrados</source>
+        <translation>metros cuadrados</translation>
+    </message>
+    <message>
+        <source>metros cúbicos</source>
+        <translation>metros cúbicos</translation>
+    </message>
+    <message>
+        <source>polegadas</source>
+        <translation>pulgadas</translation>
+    </message>
+    <message>
+        <source>polegadas quadradas</source>
+        <translation>pulgadas cuadradas</translation>
+    </message>
+    <message>
+        <source>polegadas cúbicas</source>
+        <translation>pulgadas cúbicas</translation>
+    </message>
+    <message>
+        <source>pés</source>
+        <translation>pies</translation>
+    </message>
+    <message>
+        <source>pés quadrados</source>
+        <translation>pies cuadrados</translation>
+    </message>
+    <message>
+        <source>pés cúbicos</source>
+        <translation>pies cúbicos</translation>
+    </message>
+    <message>
+        <source>Capacidade:</source>
+        <translation>Capacidad:</translation>
+    </message>
 </context>
 <context>
     <name>forms::CutoutSheet</name>

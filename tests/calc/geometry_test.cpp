@@ -48,10 +48,7 @@ std::vector<ShapeCase> Cases() {
             shapes.emplace_back("LastLargest", tall);
         }
         for (auto& [name, in] : shapes) {
-            const auto& limit = solid.constraint;
-            if (limit && !(in[std::size_t(limit->larger)] / limit->divisor >=
-                           in[std::size_t(limit->smaller)]))
-                continue;
+            if (solid.constraint && !solid.constraint->Allows(in)) continue;
             cases.push_back({std::string(solid.suffix) + name, solid.kind, in});
         }
     }
@@ -65,10 +62,13 @@ protected:
 };
 
 // The faces' areas are the terms of the surface formula: added in the net's order they give
-// the engine's total to the last bit.
+// the engine's total to the last bit, with each value of π.
 TEST_P(SolidShape, NetAddsUpToTheSurface) {
-    const Net net = SolidNet(solid().geometry, in());
-    EXPECT_EQ(NetTotal(net), solid().formulas(in()).surface);
+    for (const PiChoice choice : {PiChoice::Exact, PiChoice::Hundredths, PiChoice::Three}) {
+        const Net net = SolidNet(solid(), in(), PiValue(choice));
+        EXPECT_EQ(NetTotal(net), solid().Values(in(), PiValue(choice)).surface)
+            << "π choice " << int(choice);
+    }
 }
 
 // The same over many inputs of any size, where another order of the additions would show in
@@ -84,23 +84,18 @@ TEST(NetTotal, IsTheSurfaceForManyInputs) {
             for (std::size_t i = 0; i < solid.letters.size(); ++i)
                 in.push_back(digits(random) * std::pow(10.0L, exponent(random)));
             // Diameters in the order the constraint asks.
-            if (solid.constraint &&
-                in[std::size_t(solid.constraint->larger)] <
-                    in[std::size_t(solid.constraint->smaller)] * solid.constraint->divisor)
-                std::swap(in[std::size_t(solid.constraint->larger)],
-                          in[std::size_t(solid.constraint->smaller)]);
-            if (solid.constraint &&
-                in[std::size_t(solid.constraint->larger)] / solid.constraint->divisor <
-                    in[std::size_t(solid.constraint->smaller)])
-                continue;
-            if (NetTotal(SolidNet(solid.geometry, in)) != solid.formulas(in).surface) ++differ;
+            if (const auto& limit = solid.constraint; limit && !limit->Allows(in)) {
+                std::swap(in[std::size_t(limit->larger)], in[std::size_t(limit->smaller)]);
+                if (!limit->Allows(in)) continue;
+            }
+            if (NetTotal(SolidNet(solid, in)) != solid.Values(in).surface) ++differ;
         }
         EXPECT_EQ(differ, 0) << solid.suffix;
     }
 }
 
 TEST_P(SolidShape, EachFaceAgreesWithItsMeasures) {
-    for (const NetFace& face : SolidNet(solid().geometry, in()).faces) {
+    for (const NetFace& face : SolidNet(solid(), in()).faces) {
         const Extended expected = AreaFromMeasures(face.shape, face.measures);
         EXPECT_NEAR(static_cast<double>(face.area / expected), 1.0, 1e-15) << face.name;
     }
@@ -119,7 +114,7 @@ double PolygonArea(const Polygon2& polygon) {
 // The net is drawn to scale: each piece, counter-clockwise, has its face's area, a circle's
 // polygon within its sides' shortfall.
 TEST_P(SolidShape, NetPiecesHaveTheirFacesAreas) {
-    for (const NetFace& face : SolidNet(solid().geometry, in()).faces) {
+    for (const NetFace& face : SolidNet(solid(), in()).faces) {
         ASSERT_EQ(face.pieces.size(), std::size_t(face.count)) << face.name;
         for (const Polygon2& piece : face.pieces)
             EXPECT_NEAR(PolygonArea(piece) / static_cast<double>(face.area), 1.0, 2e-3)
@@ -169,7 +164,7 @@ TEST_P(SolidShape, OutlineEnclosesTheVolume) {
             volume += Dot(Minus(first, {0, 0, 0}), Cross(b, c)) / 6;
         }
     }
-    const double expected = static_cast<double>(solid().formulas(in()).volume);
+    const double expected = static_cast<double>(solid().Values(in()).volume);
     // The round solids are the ones measured by a diameter.
     const bool curved = solid().letters.find('D') != std::string_view::npos;
     EXPECT_NEAR(volume / expected, 1.0, curved ? 5e-3 : 1e-12);
@@ -191,7 +186,7 @@ class FacesOfExample : public ::testing::TestWithParam<FacesCase> {};
 
 TEST_P(FacesOfExample, ShowTheirAreas) {
     const FacesCase& example = GetParam();
-    const Net net = SolidNet(Solid(example.kind).geometry, example.in);
+    const Net net = SolidNet(Solid(example.kind), example.in);
     std::vector<std::string> areas;
     for (const NetFace& face : net.faces)
         areas.push_back(FormatMeasure(static_cast<double>(face.area), test_support::kBrazilian));
@@ -218,23 +213,30 @@ INSTANTIATE_TEST_SUITE_P(
 // ring's sector between the slant lengths of the whole cone and of the one cut away.
 TEST(NetMeasures, SectorsOfConeAndFrustum) {
     const std::vector<Extended> cone{6, 4};
-    const NetFace lateral = SolidNet(Solid(SolidKind::Cone).geometry, cone).faces[1];
+    const NetFace lateral = SolidNet(Solid(SolidKind::Cone), cone).faces[1];
     EXPECT_EQ(lateral.shape, FaceShape::Sector);
     EXPECT_NEAR(static_cast<double>(lateral.measures[0]), 5, 1e-15);
     EXPECT_NEAR(static_cast<double>(lateral.measures[1]), 216, 1e-12);
 
     // D 8, d 4, H 3: s = √(9 + 4); the whole cone's slant 2·s, the cut one's s.
     const std::vector<Extended> frustum{8, 4, 3};
-    const NetFace ring = SolidNet(Solid(SolidKind::TCone).geometry, frustum).faces[1];
+    const NetFace ring = SolidNet(Solid(SolidKind::TCone), frustum).faces[1];
     EXPECT_EQ(ring.shape, FaceShape::AnnulusSector);
     EXPECT_NEAR(static_cast<double>(ring.measures[0]), 2 * std::sqrt(13.0), 1e-14);
     EXPECT_NEAR(static_cast<double>(ring.measures[1]), std::sqrt(13.0), 1e-14);
     EXPECT_NEAR(static_cast<double>(ring.measures[2]), 360 * 4 / (2 * std::sqrt(13.0)), 1e-12);
 
-    // Equal diameters: the lateral face is a rectangle π·D × s.
+    // With π = 3 the cone's base is 3 · 6² / 4 and its side 3 · 6 · 5 / 2.
+    const Net withThree = SolidNet(Solid(SolidKind::Cone), cone, PiValue(PiChoice::Three));
+    EXPECT_EQ(withThree.faces[0].area, 27);
+    EXPECT_EQ(withThree.faces[1].area, 45);
+
+    // Equal diameters: the lateral face is a rectangle π·D × s; with π = 3,14, 9,42 wide.
     const std::vector<Extended> straight{3, 3, 5};
-    EXPECT_EQ(SolidNet(Solid(SolidKind::TCone).geometry, straight).faces[1].shape,
-              FaceShape::Rectangle);
+    EXPECT_EQ(SolidNet(Solid(SolidKind::TCone), straight).faces[1].shape, FaceShape::Rectangle);
+    const Net withHundredths =
+        SolidNet(Solid(SolidKind::TCone), straight, PiValue(PiChoice::Hundredths));
+    EXPECT_NEAR(static_cast<double>(withHundredths.faces[1].measures[0]), 9.42, 1e-15);
 }
 
 struct PictureCase {
@@ -265,7 +267,7 @@ TEST_P(Picture, StaysRecognisable) {
     const Dimensions values(shown.values.data(), count);
     for (const Point3& point : SolidOutline(solid.geometry, values).vertices)
         ASSERT_TRUE(std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z));
-    for (const NetFace& face : SolidNet(solid.geometry, values).faces)
+    for (const NetFace& face : SolidNet(solid, values).faces)
         for (const Polygon2& piece : face.pieces)
             for (const Point2& point : piece)
                 ASSERT_TRUE(std::isfinite(point.x) && std::isfinite(point.y));

@@ -99,7 +99,7 @@ TEST(FindDimension, RoundTripsEverySolidDimensionAndResult) {
                 std::vector<Extended> values;
                 for (const std::string& text : inputs)
                     values.push_back(ParseMeasure(text, kBrazilian));
-                const SolidValues exact = solid.formulas(values);
+                const SolidValues exact = solid.Values(values);
                 const double error = std::fabs(double(fromVolume ? exact.volume : exact.surface) -
                                                ParseMeasure(given, kBrazilian)) *
                                      1000;
@@ -113,6 +113,37 @@ TEST(FindDimension, RoundTripsEverySolidDimensionAndResult) {
     EXPECT_LE(worst, 0.5);
 }
 
+// Each solved form on its own, without the search behind it: from the unrounded result of the
+// round-trip table's dimensions, with each value of π, it gives back the dimension.
+TEST(SolveDirectly, GivesBackEachDimensionOfTheRoundTripTable) {
+    for (const Dimensions& row : kRoundTripDimensions) {
+        const SolidInfo& solid = Solid(row.kind);
+        std::vector<Extended> values;
+        for (const std::string& text : row.inputs) values.push_back(ParseMeasure(text, kBrazilian));
+        for (const PiChoice choice : {PiChoice::Exact, PiChoice::Hundredths, PiChoice::Three}) {
+            const PiValue pi(choice);
+            const SolidValues results = solid.Values(values, pi);
+            for (std::size_t unknown = 0; unknown < values.size(); ++unknown) {
+                for (const Quantity quantity : {Quantity::Volume, Quantity::Surface}) {
+                    const bool fromVolume = quantity == Quantity::Volume;
+                    std::vector<Extended> known = values;
+                    known[unknown] = -1;  // not to be read
+                    const std::optional<Extended> solved =
+                        SolveDirectly(row.kind, int(unknown), quantity, known,
+                                      fromVolume ? results.volume : results.surface, pi);
+                    EXPECT_EQ(solved.has_value(), MethodOfFinding(row.kind, int(unknown),
+                                                                  quantity) == FindMethod::Formula);
+                    if (!solved) continue;
+                    EXPECT_NEAR(double(*solved / values[unknown]), 1.0, 1e-12)
+                        << solid.suffix << " " << solid.letters[unknown] << " from "
+                        << (fromVolume ? "V" : "S") << " " << row.inputs[0] << ", π choice "
+                        << int(choice);
+                }
+            }
+        }
+    }
+}
+
 struct KnownCase {
     const char* name;
     SolidKind kind;
@@ -121,6 +152,8 @@ struct KnownCase {
     std::string dimension;  // the dimension found, written as a result is
     std::string volume;
     std::string surface;
+    Exercise exercise = {};
+    std::string capacity = {};
 };
 
 void PrintTo(const KnownCase& c, std::ostream* os) {
@@ -131,11 +164,12 @@ class FindsKnownAnswer : public ::testing::TestWithParam<KnownCase> {};
 
 TEST_P(FindsKnownAnswer, DimensionAndOtherResult) {
     const KnownCase& c = GetParam();
-    const FoundDimension found = FindDimension(c.kind, c.fields, kBrazilian);
+    const FoundDimension found = FindDimension(c.kind, c.fields, kBrazilian, c.exercise);
     EXPECT_EQ(found.field, c.found);
     EXPECT_EQ(FormatMeasure(ParseMeasure(found.text, kBrazilian), kBrazilian), c.dimension);
     EXPECT_EQ(found.result.volume, c.volume);
     EXPECT_EQ(found.result.surface, c.surface);
+    EXPECT_EQ(found.result.capacity, c.capacity);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -237,6 +271,53 @@ INSTANTIATE_TEST_SUITE_P(
             "ZeroVolumeGivesZero", SolidKind::Cubo, {"", "0", ""}, 0, "0,000", "0,000", "0,000"}),
     NameOfCase);
 
+// With a unit of length the capacity is given as the volume is: the fields end with it.
+INSTANTIATE_TEST_SUITE_P(
+    FromCapacity, FindsKnownAnswer,
+    ::testing::Values(
+        // A can of one litre, 10 cm across.
+        KnownCase{"CanOfOneLitre",
+                  SolidKind::Cilindro,
+                  {"10", "", "", "", "1"},
+                  1,
+                  "12,732",
+                  "1.000,000",
+                  "557,080",
+                  {LengthUnit::Centimetre},
+                  "1,000"},
+        // Brazil's national exam, 2021: a reservoir 5 m across holding 100 people's 120 L a day
+        // for 7 days, with π = 3: the least height is 4,48 m.
+        KnownCase{"ReservoirWithPiThree",
+                  SolidKind::Cilindro,
+                  {"5", "", "", "", "84000"},
+                  1,
+                  "4,480",
+                  "84,000",
+                  "104,700",
+                  {LengthUnit::Metre, PiChoice::Three},
+                  "84.000,000"},
+        // 1 ft³ holds 1728/231 gal.
+        KnownCase{"CubeOfOneCubicFoot",
+                  SolidKind::Cubo,
+                  {"", "", "", "7,481"},
+                  0,
+                  "1,000",
+                  "1,000",
+                  "6,000",
+                  {LengthUnit::Foot},
+                  "7,481"},
+        // With π = 3,14 a sphere of 12,56 cm² is 2 cm across.
+        KnownCase{"SphereWithPiHundredths",
+                  SolidKind::Esfera,
+                  {"", "", "12,56", ""},
+                  0,
+                  "2,000",
+                  "4,187",
+                  "12,560",
+                  {LengthUnit::Centimetre, PiChoice::Hundredths},
+                  "0,004"}),
+    NameOfCase);
+
 // The dimension is written with three decimals when they give back the value, with more only
 // where they are needed.
 TEST(FindDimension, WritesTheFewestDecimalsThatGiveBackTheValue) {
@@ -268,6 +349,7 @@ struct RefusedCase {
     Texts fields;
     std::string message;
     int field;
+    Exercise exercise = {};
 };
 
 void PrintTo(const RefusedCase& c, std::ostream* os) {
@@ -279,7 +361,7 @@ class RefusesToFind : public ::testing::TestWithParam<RefusedCase> {};
 TEST_P(RefusesToFind, WithMessageAndField) {
     const RefusedCase& c = GetParam();
     try {
-        FindDimension(c.kind, c.fields, kBrazilian);
+        FindDimension(c.kind, c.fields, kBrazilian, c.exercise);
         ADD_FAILURE() << "found a dimension";
     } catch (const InputError& error) {
         EXPECT_EQ(error.message(), c.message);
@@ -310,11 +392,61 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"1", "", "", "6", ""},
                                   "Atenção !!!! \rSó uma dimensão pode ficar vazia",
                                   1},
+                      RefusedCase{"NegativeDiameter",
+                                  SolidKind::Cilindro,
+                                  {"-2", "", "10", ""},
+                                  "Atenção !!!! \rDimensão D >= 0",
+                                  0},
+                      RefusedCase{"NegativeEdgeBesideTheUnknown",
+                                  SolidKind::Par,
+                                  {"", "-0,5", "3", "", "22"},
+                                  "Atenção !!!! \rDimensão B >= 0",
+                                  1},
+                      RefusedCase{"NegativeBeforeTheConstraint",
+                                  SolidKind::TCone,
+                                  {"3", "-4", "", "10", ""},
+                                  "Atenção !!!! \rDimensão d >= 0",
+                                  1},
+                      RefusedCase{"NegativeHeightOfCap",
+                                  SolidKind::CEsfera,
+                                  {"", "-1", "", "5"},
+                                  "Atenção !!!! \rDimensão H >= 0",
+                                  1},
                       RefusedCase{"GivenDiametersInWrongOrder",
                                   SolidKind::TCone,
                                   {"3", "4", "", "10", ""},
                                   "Atenção !!!! \rDimensão D >= Dimensão d",
                                   0}),
+    NameOfCase);
+
+INSTANTIATE_TEST_SUITE_P(
+    WhatToFillWithAUnit, RefusesToFind,
+    ::testing::Values(
+        RefusedCase{"NoResult",
+                    SolidKind::Cilindro,
+                    {"10", "", "", "", ""},
+                    "Atenção !!!! \rInforme o Volume, a Capacidade ou a Área Superficial Total",
+                    2,
+                    {LengthUnit::Centimetre}},
+        RefusedCase{"VolumeAndCapacity",
+                    SolidKind::Cilindro,
+                    {"10", "", "1000", "", "1"},
+                    "Atenção !!!! \rInforme só um: Volume, Capacidade ou Área Superficial Total",
+                    4,
+                    {LengthUnit::Centimetre}},
+        // A hemisphere 4 cm across holds 16,755 cm³.
+        RefusedCase{"CapacityBeyondHemisphere",
+                    SolidKind::CEsfera,
+                    {"4", "", "", "", "1"},
+                    "Atenção !!!! \rCom essas dimensões, Capacidade <= 0,017",
+                    4,
+                    {LengthUnit::Centimetre}},
+        RefusedCase{"CapacityOfBaseAlone",
+                    SolidKind::Par,
+                    {"", "2", "3", "", "", "-1"},
+                    "Atenção !!!! \rCom essas dimensões, Capacidade >= 0,000",
+                    5,
+                    {LengthUnit::Decimetre}}),
     NameOfCase);
 
 // Values the other dimensions cannot give: the message names the limit, the focus goes to the
@@ -392,9 +524,20 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FindDimension, ReportsUnreadableTextsAsComputingDoes) {
     EXPECT_THROW(FindDimension(SolidKind::Cilindro, Texts{"1,,5", "", "10", ""}, kBrazilian),
                  ConversionError);
+    // What a NaN or an infinity is written as is not a number to find from.
+    for (const char* text : {"NAN", "INF", "-INF"}) {
+        EXPECT_THROW(FindDimension(SolidKind::Cilindro, Texts{text, "", "10", ""}, kBrazilian),
+                     ConversionError);
+        EXPECT_THROW(FindDimension(SolidKind::Cilindro, Texts{"2", "", text, ""}, kBrazilian),
+                     ConversionError);
+    }
     EXPECT_THROW(FindDimension(SolidKind::Cilindro, Texts{"2", "", "1e999", ""}, kBrazilian),
                  OverflowError);
     EXPECT_THROW(FindDimension(SolidKind::Cilindro, Texts{"2", "", "1"}, kBrazilian),
+                 std::invalid_argument);
+    // With a unit, the capacity's field comes too.
+    EXPECT_THROW(FindDimension(SolidKind::Cilindro, Texts{"2", "", "1", ""}, kBrazilian,
+                               {LengthUnit::Metre}),
                  std::invalid_argument);
 }
 

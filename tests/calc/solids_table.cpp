@@ -1,7 +1,8 @@
 // Prints every solid's results for a stream of random inputs such as a user types: one line per
-// computation, the inputs and then the two result texts or the refusal. The stream depends
-// only on the seed, so two builds of the engine (Linux and Windows) print the same text exactly
-// when they compute the same results.
+// input set, the inputs and then the two result texts or the refusal, then the same with an
+// exercise's unit and a decimal π, each in turn, and the capacity. The stream depends only on
+// the seed, so two builds of the engine (Linux and Windows) print the same text exactly when
+// they compute the same results.
 //   solids_table [inputs per solid, default 100000] [seed, default 14]
 #include <cstdint>
 #include <cstdio>
@@ -44,11 +45,6 @@ private:
     std::mt19937_64 random_;
 };
 
-bool IsConstrained(calc::SolidKind kind) {
-    return kind == calc::SolidKind::CEsfera || kind == calc::SolidKind::TCone ||
-           kind == calc::SolidKind::To;
-}
-
 // A refusal's message has carriage returns, which would not survive a Windows console.
 std::string OneLine(std::string text) {
     for (auto at = text.find('\r'); at != std::string::npos; at = text.find('\r'))
@@ -66,17 +62,30 @@ int main(int argc, char** argv) {
         for (long n = 0; n < perSolid; ++n) {
             std::vector<std::string> texts;
             for (std::size_t i = 0; i < solid.letters.size(); ++i) texts.push_back(inputs.Text());
-            // The larger first, so that most inputs of the constrained solids are computed.
-            if (IsConstrained(solid.kind) &&
-                calc::ParseMeasure(texts[0], kBrazilian) < calc::ParseMeasure(texts[1], kBrazilian))
-                std::swap(texts[0], texts[1]);
+            // The two the constraint compares swapped where they fail it, so that most inputs
+            // of the constrained solids are computed.
+            if (const auto& limit = solid.constraint) {
+                std::vector<calc::Extended> values;
+                for (const std::string& text : texts)
+                    values.push_back(calc::ParseMeasure(text, kBrazilian));
+                if (!limit->Allows(values))
+                    std::swap(texts[std::size_t(limit->larger)],
+                              texts[std::size_t(limit->smaller)]);
+            }
             line = solid.suffix;
             for (const std::string& text : texts) line += ' ' + text;
-            try {
-                const calc::SolidResult result = calc::ComputeSolid(solid.kind, texts, kBrazilian);
-                line += " = " + result.volume + ' ' + result.surface;
-            } catch (const std::exception& e) {
-                line += " ! " + OneLine(e.what());
+            const calc::Exercise exercise{
+                static_cast<calc::LengthUnit>(n % calc::kLengthUnits.size()),
+                n % 2 == 0 ? calc::PiChoice::Hundredths : calc::PiChoice::Three};
+            for (const calc::Exercise& terms : {calc::Exercise{}, exercise}) {
+                try {
+                    const calc::SolidResult result =
+                        calc::ComputeSolid(solid.kind, texts, kBrazilian, terms);
+                    line += " = " + result.volume + ' ' + result.surface;
+                    if (!result.capacity.empty()) line += ' ' + result.capacity;
+                } catch (const std::exception& e) {
+                    line += " ! " + OneLine(e.what());
+                }
             }
             line += '\n';
             std::fputs(line.c_str(), stdout);

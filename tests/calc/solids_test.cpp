@@ -343,6 +343,7 @@ struct FormulaCase {
     Inputs inputs;
     std::vector<std::string> lines;
     Separators separators = kBrazilian;
+    Exercise exercise = {};
 };
 
 void PrintTo(const FormulaCase& c, std::ostream* os) {
@@ -353,8 +354,10 @@ class FillsFormulas : public ::testing::TestWithParam<FormulaCase> {};
 
 TEST_P(FillsFormulas, WithTheInputsAndResults) {
     const FormulaCase& c = GetParam();
-    const SolidResult result = ComputeSolid(c.kind, c.inputs, c.separators);
-    EXPECT_EQ(FormulaLines(Solid(c.kind), c.inputs, result, c.separators), c.lines);
+    const SolidResult result = ComputeSolid(c.kind, c.inputs, c.separators, c.exercise);
+    EXPECT_EQ(
+        FormulaLines(Solid(c.kind), c.inputs, result, c.separators, ExactValues::Shown, c.exercise),
+        c.lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -481,6 +484,238 @@ INSTANTIATE_TEST_SUITE_P(
                     {"V = π · ,² · 3 / 4 = 0,000", "S = π · ,² / 2 + π · , · 3 = 0,000"}}),
     NameOfCase);
 
+// With a unit the results carry it and the capacity follows with the relation it comes from;
+// with π 3,14 or 3 the exact value is worked with that π, and a line says which.
+INSTANTIATE_TEST_SUITE_P(
+    ExerciseTerms, FillsFormulas,
+    ::testing::Values(
+        FormulaCase{
+            "ConeInCentimetresWithPiHundredths",
+            SolidKind::Cone,
+            {"6", "4"},
+            {"V = π · 6² · 4 / 12 = 12π = 12 · 3,14 = 37,680 cm³",
+             "S = π · 6² / 4 + π · 6 · s / 2 = 24π = 24 · 3,14 = 75,360 cm²", "s = √(4² + (6/2)²)",
+             "π = 3,14", "V = 37,680 cm³ = 0,038 L = 37,680 mL", "1 mL = 1 cm³"},
+            kBrazilian,
+            {LengthUnit::Centimetre, PiChoice::Hundredths}},
+        FormulaCase{"CylinderInInches",
+                    SolidKind::Cilindro,
+                    {"4", "5"},
+                    {"V = π · 4² · 5 / 4 = 20π ≈ 62,832 in³",
+                     "S = π · 4² / 2 + π · 4 · 5 = 28π ≈ 87,965 in²",
+                     "V = 62,832 in³ = 0,272 gal = 34,816 fl oz", "1 gal = 231 in³ = 128 fl oz"},
+                    kBrazilian,
+                    {LengthUnit::Inch}},
+        // The reservoir of Brazil's national exam, 2021, at the height found.
+        FormulaCase{"ReservoirInMetresWithPiThree",
+                    SolidKind::Cilindro,
+                    {"5", "4,48"},
+                    {"V = π · 5² · 4,48 / 4 = 28π = 28 · 3 = 84,000 m³",
+                     "S = π · 5² / 2 + π · 5 · 4,48 = 349π/10 = 349 · 3 / 10 = 104,700 m²", "π = 3",
+                     "V = 84,000 m³ = 84.000,000 L", "1 m³ = 1 000 L"},
+                    kBrazilian,
+                    {LengthUnit::Metre, PiChoice::Three}},
+        FormulaCase{"TorusWithPiHundredthsSquared",
+                    SolidKind::To,
+                    {"10", "2"},
+                    {"V = π² · 10 · 2² / 4 = 10π² = 10 · 3,14² = 98,596",
+                     "S = π² · 10 · 2 = 20π² = 20 · 3,14² = 197,192", "π = 3,14"},
+                    kBrazilian,
+                    {LengthUnit::None, PiChoice::Hundredths}},
+        FormulaCase{"SphereWhoseValueWithPiIsRounded",
+                    SolidKind::Esfera,
+                    {"2"},
+                    {"V = 4 · π · (2/2)³ / 3 = 4π/3 = 4 · 3,14 / 3 ≈ 4,187",
+                     "S = π · 2² = 4π = 4 · 3,14 = 12,560", "π = 3,14"},
+                    kBrazilian,
+                    {LengthUnit::None, PiChoice::Hundredths}},
+        FormulaCase{"BoxWithoutPiInCentimetres",
+                    SolidKind::Par,
+                    {"1", "2", "3"},
+                    {"V = 1 · 2 · 3 = 6,000 cm³", "S = 2 · (1 · 2 + 1 · 3 + 2 · 3) = 22,000 cm²",
+                     "V = 6,000 cm³ = 0,006 L = 6,000 mL", "1 mL = 1 cm³"},
+                    kBrazilian,
+                    {LengthUnit::Centimetre, PiChoice::Three}},
+        FormulaCase{"CubeOfOneLitreInDecimetres",
+                    SolidKind::Cubo,
+                    {"1"},
+                    {"V = 1³ = 1,000 dm³", "S = 6 · 1² = 6,000 dm²", "V = 1,000 dm³ = 1,000 L",
+                     "1 L = 1 dm³"},
+                    kBrazilian,
+                    {LengthUnit::Decimetre}},
+        FormulaCase{"CubeInFeetWithFullStops",
+                    SolidKind::Cubo,
+                    {"10"},
+                    {"V = 10³ = 1,000.000 ft³", "S = 6 · 10² = 600.000 ft²",
+                     "V = 1,000.000 ft³ = 7,480.519 gal = 957,506.494 fl oz",
+                     "1 ft³ = 1 728 in³; 1 gal = 231 in³ = 128 fl oz"},
+                    kEnglish,
+                    {LengthUnit::Foot}},
+        FormulaCase{"SphereInMillimetres",
+                    SolidKind::Esfera,
+                    {"2"},
+                    {"V = 4 · π · (2/2)³ / 3 = 4π/3 ≈ 4,189 mm³", "S = π · 2² = 4π ≈ 12,566 mm²",
+                     "V = 4,189 mm³ = 0,000 L = 0,004 mL", "1 mL = 1 000 mm³"},
+                    kBrazilian,
+                    {LengthUnit::Millimetre}}),
+    NameOfCase);
+
+// Results with π as exercises set it, against the books' answers, and capacities.
+struct ExerciseCase {
+    const char* name;
+    SolidKind kind;
+    Inputs inputs;
+    Exercise exercise;
+    std::string volume;
+    std::string surface;
+    std::string capacity = {};
+    std::string smallerCapacity = {};
+};
+
+class ComputesForTheExercise : public ::testing::TestWithParam<ExerciseCase> {};
+
+TEST_P(ComputesForTheExercise, ResultsAndCapacity) {
+    const ExerciseCase& c = GetParam();
+    const SolidResult result = ComputeSolid(c.kind, c.inputs, kBrazilian, c.exercise);
+    EXPECT_EQ(result.volume, c.volume);
+    EXPECT_EQ(result.surface, c.surface);
+    EXPECT_EQ(result.capacity, c.capacity);
+    EXPECT_EQ(result.smallerCapacity, c.smallerCapacity);
+}
+
+constexpr Exercise kPiHundredths{LengthUnit::None, PiChoice::Hundredths};
+constexpr Exercise kPiThree{LengthUnit::None, PiChoice::Three};
+
+// The worked examples whose exact values are 16π/3 and 12π, 3π and 8π, 12π and 24π, 52π and
+// 64π, 4π/3 and 4π, 10π² and 20π².
+INSTANTIATE_TEST_SUITE_P(
+    PiOfTheExercise, ComputesForTheExercise,
+    ::testing::Values(
+        ExerciseCase{
+            "CapHundredths", SolidKind::CEsfera, {"4", "2"}, kPiHundredths, "16,747", "37,680"},
+        ExerciseCase{"CapThree", SolidKind::CEsfera, {"4", "2"}, kPiThree, "16,000", "36,000"},
+        ExerciseCase{"CylinderHundredths",
+                     SolidKind::Cilindro,
+                     {"2", "3"},
+                     kPiHundredths,
+                     "9,420",
+                     "25,120"},
+        ExerciseCase{"CylinderThree", SolidKind::Cilindro, {"2", "3"}, kPiThree, "9,000", "24,000"},
+        ExerciseCase{
+            "ConeHundredths", SolidKind::Cone, {"6", "4"}, kPiHundredths, "37,680", "75,360"},
+        ExerciseCase{"ConeThree", SolidKind::Cone, {"6", "4"}, kPiThree, "36,000", "72,000"},
+        ExerciseCase{"FrustumHundredths",
+                     SolidKind::TCone,
+                     {"10", "4", "4"},
+                     kPiHundredths,
+                     "163,280",
+                     "200,960"},
+        ExerciseCase{
+            "FrustumThree", SolidKind::TCone, {"10", "4", "4"}, kPiThree, "156,000", "192,000"},
+        ExerciseCase{
+            "SphereHundredths", SolidKind::Esfera, {"2"}, kPiHundredths, "4,187", "12,560"},
+        ExerciseCase{"SphereThree", SolidKind::Esfera, {"2"}, kPiThree, "4,000", "12,000"},
+        ExerciseCase{
+            "TorusHundredths", SolidKind::To, {"10", "2"}, kPiHundredths, "98,596", "197,192"},
+        ExerciseCase{"TorusThree", SolidKind::To, {"10", "2"}, kPiThree, "90,000", "180,000"},
+        ExerciseCase{"BoxHasNoPi", SolidKind::Par, {"1", "2", "3"}, kPiThree, "6,000", "22,000"}),
+    NameOfCase);
+
+INSTANTIATE_TEST_SUITE_P(PublishedExercises, ComputesForTheExercise,
+                         ::testing::Values(
+                             // Brazil's national exam, 2023: a reservoir of radius 5 m with water
+                             // 1,5 m deep, π = 3: 112,5 m³, 112 500 L.
+                             ExerciseCase{"ReservoirWithPiThree",
+                                          SolidKind::Cilindro,
+                                          {"10", "1,5"},
+                                          {LengthUnit::Metre, PiChoice::Three},
+                                          "112,500",
+                                          "195,000",
+                                          "112.500,000"},
+                             // Brazil's national exam, 2019: a reservoir of radius 2 m and height
+                             // 3,30 m, π = 3,14: 3,14 · 2² · 3,30 = 41,448 m³.
+                             ExerciseCase{"ReservoirWithPiHundredths",
+                                          SolidKind::Cilindro,
+                                          {"4", "3,3"},
+                                          {LengthUnit::Metre, PiChoice::Hundredths},
+                                          "41,448",
+                                          "66,568",
+                                          "41.448,000"}),
+                         NameOfCase);
+
+// The unit converts nothing: the results are today's, the capacity follows by a power of ten,
+// or 231 in³ to the gallon.
+INSTANTIATE_TEST_SUITE_P(UnitsOfLength, ComputesForTheExercise,
+                         ::testing::Values(ExerciseCase{"ConeInCentimetres",
+                                                        SolidKind::Cone,
+                                                        {"6", "4"},
+                                                        {LengthUnit::Centimetre},
+                                                        "37,699",
+                                                        "75,398",
+                                                        "0,038",
+                                                        "37,699"},
+                                           ExerciseCase{"CubeInDecimetres",
+                                                        SolidKind::Cubo,
+                                                        {"10"},
+                                                        {LengthUnit::Decimetre},
+                                                        "1.000,000",
+                                                        "600,000",
+                                                        "1.000,000"},
+                                           ExerciseCase{"BoxInMetres",
+                                                        SolidKind::Par,
+                                                        {"2", "3", "4"},
+                                                        {LengthUnit::Metre},
+                                                        "24,000",
+                                                        "52,000",
+                                                        "24.000,000"},
+                                           ExerciseCase{"SphereInMillimetres",
+                                                        SolidKind::Esfera,
+                                                        {"2"},
+                                                        {LengthUnit::Millimetre},
+                                                        "4,189",
+                                                        "12,566",
+                                                        "0,000",
+                                                        "0,004"},
+                                           ExerciseCase{"CylinderInInches",
+                                                        SolidKind::Cilindro,
+                                                        {"4", "5"},
+                                                        {LengthUnit::Inch},
+                                                        "62,832",
+                                                        "87,965",
+                                                        "0,272",
+                                                        "34,816"},
+                                           ExerciseCase{"CubeInFeet",
+                                                        SolidKind::Cubo,
+                                                        {"1"},
+                                                        {LengthUnit::Foot},
+                                                        "1,000",
+                                                        "6,000",
+                                                        "7,481",
+                                                        "957,506"},
+                                           ExerciseCase{"NoUnitNoCapacity",
+                                                        SolidKind::Cubo,
+                                                        {"10"},
+                                                        {LengthUnit::None},
+                                                        "1.000,000",
+                                                        "600,000"}),
+                         NameOfCase);
+
+// What the settings and the command line may hold: each code names its choice and reads back;
+// anything else names none, so that the caller keeps the default.
+TEST(ExerciseCodes, ReadBackAndRefuseOthers) {
+    for (const LengthUnitInfo& info : kLengthUnits)
+        EXPECT_EQ(UnitFromCode(info.code), info.unit) << info.code;
+    EXPECT_EQ(UnitFromCode("cm"), LengthUnit::Centimetre);
+    EXPECT_EQ(UnitFromCode("none"), LengthUnit::None);
+    EXPECT_EQ(PiFromCode("exact"), PiChoice::Exact);
+    EXPECT_EQ(PiFromCode("3.14"), PiChoice::Hundredths);
+    EXPECT_EQ(PiFromCode("3"), PiChoice::Three);
+    for (const char* foreign : {"", "CM", "cm ", "km", "3,14", "pi", "\xff"}) {
+        EXPECT_EQ(UnitFromCode(foreign), std::nullopt) << foreign;
+        EXPECT_EQ(PiFromCode(foreign), std::nullopt) << foreign;
+    }
+}
+
 TEST(FillsFormulas, RefusesAWrongNumberOfInputs) {
     const Inputs one{"1"};
     EXPECT_THROW(FormulaLines(Solid(SolidKind::Cone), one, {"1", "1"}, kBrazilian),
@@ -576,19 +811,17 @@ TEST(PlainFormulas, AgreeForEverySolid) {
     std::uniform_real_distribution<double> dimension(0.01, 5000.0);
     for (const PlainSolid& solid : PlainSolids()) {
         const std::size_t count = Solid(solid.kind).letters.size();
+        const auto& limit = Solid(solid.kind).constraint;
         for (int trial = 0; trial < 200; ++trial) {
             std::vector<double> values;
             Inputs texts;
-            for (std::size_t i = 0; i < count; ++i) {
-                values.push_back(std::round(dimension(random) * 1000) / 1000);
-            }
-            // Respect the constraints: the cap's height and the smaller diameters.
-            if (solid.kind == SolidKind::CEsfera) {
-                values[1] = std::min(values[1], std::floor(values[0] * 500) / 1000);
-            }
-            if (solid.kind == SolidKind::TCone || solid.kind == SolidKind::To) {
-                values[1] = std::min(values[1], values[0]);
-            }
+            // Drawn again until they pass the solid's constraint.
+            do {
+                values.clear();
+                for (std::size_t i = 0; i < count; ++i) {
+                    values.push_back(std::round(dimension(random) * 1000) / 1000);
+                }
+            } while (limit && !limit->Allows(std::vector<Extended>(values.begin(), values.end())));
             for (const double value : values) {
                 std::string text = ThreeDecimals(value);
                 text = text.substr(0, text.find('.') + 4);
