@@ -213,6 +213,16 @@ void SolidView::turnBy(double turn, double tilt) {
 }
 
 void SolidView::rebuild() {
+    // A view that is not shown is laid out when it is painted or comes up: the pages' views,
+    // made at start-up, are mostly never looked at.
+    built_ = false;
+    if (isHidden()) return;
+    build();
+    update();
+}
+
+void SolidView::build() {
+    built_ = true;
     shown_ = calc::ForPicture(solid_.geometry, computed_);
     const calc::Dimensions shown(shown_.values.data(), solid_.letters.size());
     outline_ = calc::SolidOutline(solid_.geometry, shown);
@@ -244,7 +254,6 @@ void SolidView::rebuild() {
                          sharpCosine);
     }
     describe();
-    update();
 }
 
 QString SolidView::area(calc::Extended value) const {
@@ -288,6 +297,11 @@ void SolidView::describe() {
     setAccessibleDescription(parts.join(QLatin1Char(' ')));
 }
 
+void SolidView::showEvent(QShowEvent* event) {
+    if (!built_) build();
+    QWidget::showEvent(event);
+}
+
 void SolidView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -301,6 +315,7 @@ void SolidView::paintEvent(QPaintEvent*) {
 }
 
 void SolidView::paintFigure(QPainter& painter, const QRectF& target) {
+    if (!built_) build();
     // Laid out at the widget's own size, where its texts fit, and scaled whole into the target.
     const double scale = std::min(target.width() / width(), target.height() / height());
     painter.save();

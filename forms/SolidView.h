@@ -61,6 +61,7 @@ signals:
     void turnedByKey();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -69,6 +70,7 @@ protected:
 
 private:
     void rebuild();
+    void build();
     void describe();
     void turnBy(double turn, double tilt);
     void paintSpace(QPainter& painter, QRectF area);
@@ -93,6 +95,7 @@ private:
     std::vector<Edge> edges_;
     calc::Net net_;       // laid out at the picture's proportions
     calc::Net measured_;  // at the computed dimensions, for the areas; empty before
+    bool built_ = false;  // laid out for the dimensions it was last given
     double turn_ = 0;
     double tilt_ = 0;
     QPoint dragFrom_;
