@@ -216,7 +216,7 @@ void SolidView::rebuild() {
     // A view that is not shown is laid out when it is painted or comes up: the pages' views,
     // made at start-up, are mostly never looked at.
     built_ = false;
-    if (isHidden()) return;
+    if (!isVisible()) return;
     build();
     update();
 }
