@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 #include "CutoutSheet.h"
@@ -63,6 +64,13 @@ private slots:
     void cleanup() { window_.reset(); }
 
     void offeredOnlyWithResults() {
+        // On the toolbar, named for a screen reader as the action.
+        auto* button = window_->findChild<QToolButton*>(action_->objectName());
+        QVERIFY(button);
+        QVERIFY(button->isVisible());
+        QCOMPARE(button->defaultAction(), action_);
+        QCOMPARE(button->accessibleName(), action_->text());
+        QVERIFY(!action_->icon().isNull());
         window_->findChild<QTabWidget*>(QStringLiteral("PageControl1"))
             ->setCurrentIndex(int(SolidKind::Cone));
         QVERIFY(!action_->isEnabled());
