@@ -222,7 +222,7 @@ void SheetActions::makeCutout() {
     if (plain.scale && plain.scale->Factor() < 1) {
         const int overflow =
             dialogs_.choose(tr("Em tamanho real, a planificação não cabe numa folha."),
-                            {tr("Em &escala reduzida, numa folha"),
+                            {tr("Em &escala reduzida, %1, numa folha").arg(ScaleText(*plain.scale)),
                              tr("Em &tamanho real, em várias folhas para colar")});
         if (overflow < 0) return;
         request.options.overflow = overflow == 0 ? calc::Overflow::Reduce : calc::Overflow::Tile;

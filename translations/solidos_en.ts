@@ -638,8 +638,8 @@ The exercise sheet gives the data and the formulas with blanks for the results, 
         <translation>At true size, the net does not fit on one sheet.</translation>
     </message>
     <message>
-        <source>Em &amp;escala reduzida, numa folha</source>
-        <translation>At a &amp;reduced scale, on one sheet</translation>
+        <source>Em &amp;escala reduzida, %1, numa folha</source>
+        <translation>At a &amp;reduced scale, %1, on one sheet</translation>
     </message>
     <message>
         <source>Em &amp;tamanho real, em várias folhas para colar</source>

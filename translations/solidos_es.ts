@@ -638,8 +638,8 @@ La hoja de ejercicio trae los datos y las fórmulas con espacios para los result
         <translation>A tamaño real, el desarrollo no cabe en una hoja.</translation>
     </message>
     <message>
-        <source>Em &amp;escala reduzida, numa folha</source>
-        <translation>A &amp;escala reducida, en una hoja</translation>
+        <source>Em &amp;escala reduzida, %1, numa folha</source>
+        <translation>A &amp;escala reducida, %1, en una hoja</translation>
     </message>
     <message>
         <source>Em &amp;tamanho real, em várias folhas para colar</source>
