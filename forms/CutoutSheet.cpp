@@ -29,11 +29,14 @@ constexpr double kMarkSpacing = 40;  // mm between alignment marks along an over
 constexpr double kMarkSize = 3;      // mm each arm of a mark's cross
 constexpr double kTrimInset = 0.1;   // mm inside the edge of the net's room, to be seen whole
 
-// A scale as the sheet writes it: "1:20", "5:1".
+}  // namespace
+
 QString ScaleText(const calc::Scale& scale) {
     const QLocale locale;
     return locale.toString(scale.paper, 'g', 15) + u':' + locale.toString(scale.solid, 'g', 15);
 }
+
+namespace {
 
 // "201,06 cm²", or the bare number with no unit.
 QString AreaText(double area, const QString& unit) {

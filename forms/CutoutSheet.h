@@ -31,6 +31,9 @@ inline constexpr double kSheetMargin = 10;
 inline constexpr double kSheetNotes = 36;
 inline constexpr double kSheetFooter = 8;
 
+// A scale as the sheet writes it: "1:20", "5:1".
+QString ScaleText(const calc::Scale& scale);
+
 // What the net may fill on one page of that paper.
 calc::PaperArea NetArea(const QPageSize& paper);
 

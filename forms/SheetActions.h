@@ -1,4 +1,5 @@
-// Printing, saving as PDF and copying the worked answer of the page shown.
+// Printing, saving as PDF and copying the worked answer of the page shown, and printing or
+// saving the net of its solid to cut out and fold.
 #pragma once
 
 #include <QObject>
@@ -29,6 +30,7 @@ public:
     QAction* print;
     QAction* savePdf;
     QAction* copy;
+    QAction* cutout;
 
     // Enables the actions while the page shown has results; called as results come and go.
     void refresh();
@@ -36,6 +38,7 @@ public:
     void printSheet();
     void saveSheet();
     void copySheet();
+    void makeCutout();
 
     // The message for a sheet that could not be written to `path`, or empty once it is
     // written whole; a failure leaves no file behind.
@@ -45,6 +48,14 @@ public:
 private:
     std::optional<SheetForm> chooseForm();
     void saveSheet(const Sheet& sheet, SheetForm form);
+    // Asks the print server, then the print dialog, on the territory's paper: the printer
+    // chosen, or null. A print server that cannot print has `saveInstead` offered.
+    QPrinter* askPrinter(QAction* action, const std::function<void()>& saveInstead);
+    // Asks where to save the PDF, suggesting `stem`.pdf in the documents folder, and has `write`
+    // write it there (its answer: empty, or the message for what failed). `saved` is announced
+    // with the path.
+    void savePdfAs(const QString& stem, const std::function<QString(const QString&)>& write,
+                   const QString& saved);
 
     QWidget* window_;
     Dialogs& dialogs_;

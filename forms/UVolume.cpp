@@ -92,7 +92,8 @@ TFormVolume::TFormVolume(Services& services, QWidget* parent)
         if (pages_.empty()) return std::optional<PageState>();
         return pages_[std::size_t(PageControl1->currentIndex())]->sheetState(separators_);
     });
-    for (QAction* action : {sheetActions_->print, sheetActions_->savePdf, sheetActions_->copy}) {
+    for (QAction* action : {sheetActions_->print, sheetActions_->savePdf, sheetActions_->copy,
+                            sheetActions_->cutout}) {
         QToolButton* button = ToolButton(toolBar, "", "", action->text());
         button->setObjectName(action->objectName());
         button->setDefaultAction(action);

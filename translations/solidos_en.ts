@@ -601,6 +601,74 @@ The exercise sheet gives the data and the formulas with blanks for the results, 
         <source>Resolução copiada.</source>
         <translation>Worked answer copied.</translation>
     </message>
+    <message>
+        <source>Planificação para recortar…</source>
+        <translation>Net to cut out…</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+P</source>
+        <translation>Ctrl+Shift+P</translation>
+    </message>
+    <message>
+        <source>Imprimir a planificação ou salvá-la em PDF?</source>
+        <translation>Print the net or save it as PDF?</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir…</source>
+        <translation>&amp;Print…</translation>
+    </message>
+    <message>
+        <source>Salvar em &amp;PDF…</source>
+        <translation>Save as P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Em quantos fusos cortar a superfície curva? Com mais fusos, o papel se aproxima mais dela.</source>
+        <translation>How many gores should the curved surface be cut into? With more gores, the paper comes closer to it.</translation>
+    </message>
+    <message>
+        <source>&amp;8 fusos</source>
+        <translation>&amp;8 gores</translation>
+    </message>
+    <message>
+        <source>&amp;12 fusos</source>
+        <translation>&amp;12 gores</translation>
+    </message>
+    <message>
+        <source>Em tamanho real, a planificação não cabe numa folha.</source>
+        <translation>At true size, the net does not fit on one sheet.</translation>
+    </message>
+    <message>
+        <source>Em &amp;escala reduzida, %1, numa folha</source>
+        <translation>At a &amp;reduced scale, %1, on one sheet</translation>
+    </message>
+    <message>
+        <source>Em &amp;tamanho real, em várias folhas para colar</source>
+        <translation>At &amp;true size, on several sheets to tape together</translation>
+    </message>
+    <message>
+        <source>Há faces com menos de 1 cm, difíceis de recortar com tesoura.</source>
+        <translation>Some faces are under 1 cm, hard to cut out with scissors.</translation>
+    </message>
+    <message>
+        <source>&amp;Ampliar para a escala %1</source>
+        <translation>&amp;Enlarge to scale %1</translation>
+    </message>
+    <message>
+        <source>&amp;Manter o tamanho</source>
+        <translation>&amp;Keep the size</translation>
+    </message>
+    <message>
+        <source>%1-planificacao</source>
+        <translation>%1-net</translation>
+    </message>
+    <message>
+        <source>Planificação salva em %1.</source>
+        <translation>Net saved to %1.</translation>
+    </message>
+    <message>
+        <source>Planificação enviada para a impressora.</source>
+        <translation>Net sent to the printer.</translation>
+    </message>
 </context>
 <context>
     <name>forms::SolidView</name>

@@ -601,6 +601,74 @@ La hoja de ejercicio trae los datos y las fórmulas con espacios para los result
         <source>Resolução copiada.</source>
         <translation>Resolución copiada.</translation>
     </message>
+    <message>
+        <source>Planificação para recortar…</source>
+        <translation>Desarrollo para recortar…</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+P</source>
+        <translation>Ctrl+Shift+P</translation>
+    </message>
+    <message>
+        <source>Imprimir a planificação ou salvá-la em PDF?</source>
+        <translation>¿Imprimir el desarrollo o guardarlo como PDF?</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir…</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>Salvar em &amp;PDF…</source>
+        <translation>Guardar como &amp;PDF…</translation>
+    </message>
+    <message>
+        <source>Em quantos fusos cortar a superfície curva? Com mais fusos, o papel se aproxima mais dela.</source>
+        <translation>¿En cuántos husos cortar la superficie curva? Con más husos, el papel se le acerca más.</translation>
+    </message>
+    <message>
+        <source>&amp;8 fusos</source>
+        <translation>&amp;8 husos</translation>
+    </message>
+    <message>
+        <source>&amp;12 fusos</source>
+        <translation>&amp;12 husos</translation>
+    </message>
+    <message>
+        <source>Em tamanho real, a planificação não cabe numa folha.</source>
+        <translation>A tamaño real, el desarrollo no cabe en una hoja.</translation>
+    </message>
+    <message>
+        <source>Em &amp;escala reduzida, %1, numa folha</source>
+        <translation>A &amp;escala reducida, %1, en una hoja</translation>
+    </message>
+    <message>
+        <source>Em &amp;tamanho real, em várias folhas para colar</source>
+        <translation>A &amp;tamaño real, en varias hojas para pegar</translation>
+    </message>
+    <message>
+        <source>Há faces com menos de 1 cm, difíceis de recortar com tesoura.</source>
+        <translation>Hay caras de menos de 1 cm, difíciles de recortar con tijeras.</translation>
+    </message>
+    <message>
+        <source>&amp;Ampliar para a escala %1</source>
+        <translation>&amp;Ampliar a la escala %1</translation>
+    </message>
+    <message>
+        <source>&amp;Manter o tamanho</source>
+        <translation>&amp;Mantener el tamaño</translation>
+    </message>
+    <message>
+        <source>%1-planificacao</source>
+        <translation>%1-desarrollo</translation>
+    </message>
+    <message>
+        <source>Planificação salva em %1.</source>
+        <translation>Desarrollo guardado en %1.</translation>
+    </message>
+    <message>
+        <source>Planificação enviada para a impressora.</source>
+        <translation>Desarrollo enviado a la impresora.</translation>
+    </message>
 </context>
 <context>
     <name>forms::SolidView</name>

@@ -1,6 +1,7 @@
-// Printing the worked answer from the solids window on a real CUPS server with cups-pdf
-// printers (with-cups.sh), on an X server of its own (at-dpi.sh) where the print dialog takes
-// real keys from xdotool. with-cups.sh runs it with a default printer, then with none.
+// Printing the worked answer and the net to cut out from the solids window on a real CUPS
+// server with cups-pdf printers (with-cups.sh), on an X server of its own (at-dpi.sh) where the
+// print dialog takes real keys from xdotool. with-cups.sh runs it with a default printer, then
+// with none.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -72,6 +73,50 @@ class SheetPrintingTest : public QObject {
         return page;
     }
 
+    // `keys`, then Enter in the print dialog, both real keys: the text of the job printed.
+    QString printByKeys(const QString& keys) {
+        const QString printer = QStringLiteral("SolidosPDF");
+        const QStringList before = Pdfs(printer);
+        bool dialogShown = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            QPrintDialog* dialog = OpenPrintDialog();
+            if (!dialog || !dialog->isActiveWindow()) return;
+            poll.stop();
+            dialogShown = true;
+            // Enter presses the dialog's default button, Print.
+            QProcess::execute(QStringLiteral("xdotool"),
+                              {QStringLiteral("key"), QStringLiteral("Return")});
+        });
+        poll.start(50);
+        QTimer::singleShot(0, [keys] {
+            QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});
+        });
+        if (!QTest::qWaitFor([&] { return dialogShown; }, 20000))
+            return QStringLiteral("no dialog");
+        if (!QTest::qWaitFor([] { return !OpenPrintDialog(); }, 10000))
+            return QStringLiteral("dialog left open");
+        if (!fakes->dialogs.errors.isEmpty()) return fakes->dialogs.errors.join(u' ');
+
+        // The job has ended once the server lists no job and the printer's PDF has appeared.
+        QStringList added;
+        const bool ended = QTest::qWaitFor(
+            [&] {
+                added = Pdfs(printer);
+                return added.size() == before.size() + 1 &&
+                       Run(QStringLiteral("lpstat"), {QStringLiteral("-o")}).trimmed().isEmpty();
+            },
+            60000);
+        if (!ended) return QStringLiteral("the job did not end");
+        for (const QString& old : before) added.removeAll(old);
+        return Squeezed(Run(QStringLiteral("pdftotext"), {added.first(), QStringLiteral("-")}));
+    }
+
+    // The sheet's text as the net's sheet writes it.
+    static QString NetText(const char* text) {
+        return QCoreApplication::translate("forms::CutoutSheet", text);
+    }
+
 private slots:
     void initTestCase() {
         if (qEnvironmentVariableIsEmpty("SOLIDOS_PRINTER_SETUP"))
@@ -96,43 +141,24 @@ private slots:
         if (qEnvironmentVariable("SOLIDOS_PRINTER_SETUP") != u"default")
             QSKIP("Needs a default printer");
         const SolidPage& page = fillCone();
-        const QString printer = QStringLiteral("SolidosPDF");
-        const QStringList before = Pdfs(printer);
-        bool dialogShown = false;
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, [&] {
-            QPrintDialog* dialog = OpenPrintDialog();
-            if (!dialog || !dialog->isActiveWindow()) return;
-            poll.stop();
-            dialogShown = true;
-            // Enter presses the dialog's default button, Print.
-            QProcess::execute(QStringLiteral("xdotool"),
-                              {QStringLiteral("key"), QStringLiteral("Return")});
-        });
-        poll.start(50);
-        QTimer::singleShot(0, [] {
-            QProcess::execute(QStringLiteral("xdotool"),
-                              {QStringLiteral("key"), QStringLiteral("ctrl+p")});
-        });
-        QTRY_VERIFY_WITH_TIMEOUT(dialogShown, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(!OpenPrintDialog(), 10000);
-        QCOMPARE(fakes->dialogs.errors, QStringList());
-
-        // The job has ended once the server lists no job and the printer's PDF has appeared.
-        QStringList added;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (added = Pdfs(printer),
-             added.size() == before.size() + 1 &&
-                 Run(QStringLiteral("lpstat"), {QStringLiteral("-o")}).trimmed().isEmpty()),
-            60000);
-        for (const QString& old : before) added.removeAll(old);
-        QCOMPARE(added.size(), 1);
-        const QString printed =
-            Squeezed(Run(QStringLiteral("pdftotext"), {added.first(), QStringLiteral("-")}));
+        const QString printed = printByKeys(QStringLiteral("ctrl+p"));
         for (const QLineEdit* field :
              {page.inputs()[0], page.inputs()[1], page.volume(), page.surface()})
             QVERIFY2(printed.contains(field->accessibleName() + u' ' + field->text()),
-                     qPrintable(added.first() + u'\n' + printed));
+                     qPrintable(printed));
+    }
+
+    // The net by Ctrl+Shift+P, printed: its title and its scale on the job's page.
+    void printsTheNetByKeys() {
+        if (qEnvironmentVariable("SOLIDOS_PRINTER_SETUP") != u"default")
+            QSKIP("Needs a default printer");
+        fillCone();
+        fakes->dialogs.choice = 0;
+        const QString printed = printByKeys(QStringLiteral("ctrl+shift+p"));
+        QVERIFY2(printed.contains(
+                     NetText("Planificação para recortar: %1").arg(QStringLiteral("Cone"))) &&
+                     printed.contains(NetText("Sem escala: a planificação ocupa a página.")),
+                 qPrintable(printed));
     }
 
     // Without a default printer the program says so and offers the PDF, which it then saves.
@@ -151,6 +177,25 @@ private slots:
         const QString saved = Squeezed(
             Run(QStringLiteral("pdftotext"), {fakes->dialogs.savePath, QStringLiteral("-")}));
         QVERIFY2(saved.contains(page.volume()->text()), qPrintable(saved));
+    }
+
+    // The net's print with no default printer offers its PDF in the same way.
+    void noPrinterOffersTheNetPdf() {
+        if (qEnvironmentVariable("SOLIDOS_PRINTER_SETUP") != u"none")
+            QSKIP("Needs a CUPS server without a default printer");
+        fillCone();
+        fakes->dialogs.choice = 0;
+        fakes->dialogs.savePath = folder.filePath(QStringLiteral("net-instead.pdf"));
+        window->findChild<QAction*>(QStringLiteral("PlanificacaoRecortar"))->trigger();
+        QVERIFY(!OpenPrintDialog());
+        QCOMPARE(fakes->dialogs.questions.size(), 2);
+        QVERIFY2(fakes->dialogs.questions[1].startsWith(
+                     QStringLiteral("There is no default printer currently selected.")),
+                 qPrintable(fakes->dialogs.questions[1]));
+        const QString saved = Squeezed(
+            Run(QStringLiteral("pdftotext"), {fakes->dialogs.savePath, QStringLiteral("-")}));
+        QVERIFY2(saved.contains(NetText("Sem escala: a planificação ocupa a página.")),
+                 qPrintable(saved));
     }
 };
 
