@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include "DarkPalette.h"
 #include "QuietServices.h"
 #include "SolidView.h"
 #include "Translations.h"
@@ -41,18 +42,6 @@ bool SaveImage(const QImage& image, const QDir& folder, const QString& name) {
     const bool saved = folder.mkpath(QFileInfo(path).path()) && image.save(path);
     qInfo("%s %s", saved ? "wrote" : "could not write", qPrintable(path));
     return saved;
-}
-
-// A dark theme as GTK's Adwaita-dark gives it to Qt.
-QPalette DarkPalette() {
-    const QColor text(238, 238, 236);
-    QPalette dark(QColor(53, 53, 53));
-    dark.setColor(QPalette::WindowText, text);
-    dark.setColor(QPalette::ButtonText, text);
-    dark.setColor(QPalette::Text, text);
-    dark.setColor(QPalette::Base, QColor(45, 45, 45));
-    dark.setColor(QPalette::Highlight, QColor(21, 83, 158));
-    return dark;
 }
 
 // The solids computed at their drawings' proportions and shown in 3D and as nets: the cone's
@@ -149,7 +138,7 @@ int main(int argc, char* argv[]) {
         language.value_or(app::Language::Portuguese) == app::Language::Portuguese;
     saved &= SaveViews(solids, folder, {}, portuguese);
     // The system's palette as the window is built, as a dark desktop gives it.
-    QApplication::setPalette(DarkPalette());
+    QApplication::setPalette(tools::DarkPalette());
     forms::TFormVolume dark(services);
     saved &= SaveViews(dark, folder, QStringLiteral("-dark"), false);
     return saved ? 0 : 1;

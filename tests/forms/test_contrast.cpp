@@ -18,6 +18,7 @@
 #include <cmath>
 #include <map>
 
+#include "DarkPalette.h"
 #include "Dialogs.h"
 #include "Fakes.h"
 #include "UEntrada.h"
@@ -31,23 +32,6 @@
 using namespace forms;
 
 namespace {
-
-// A dark theme as GTK's Adwaita-dark gives it to Qt: light grey text on dark grey grounds.
-QPalette DarkPalette() {
-    const QColor text(238, 238, 236);
-    QPalette dark(QColor(53, 53, 53));  // buttons and windows
-    dark.setColor(QPalette::WindowText, text);
-    dark.setColor(QPalette::ButtonText, text);
-    dark.setColor(QPalette::Text, text);
-    dark.setColor(QPalette::Base, QColor(45, 45, 45));
-    dark.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
-    dark.setColor(QPalette::Highlight, QColor(21, 83, 158));
-    dark.setColor(QPalette::HighlightedText, Qt::white);
-    dark.setColor(QPalette::ToolTipBase, QColor(53, 53, 53));
-    dark.setColor(QPalette::ToolTipText, text);
-    dark.setColor(QPalette::PlaceholderText, QColor(145, 145, 144));
-    return dark;
-}
 
 // WCAG 2's contrast ratio, computed here on its own: 1 for the same colour, 21 for black on white.
 double Contrast(const QColor& first, const QColor& second) {
@@ -194,7 +178,7 @@ private slots:
     void initTestCase_data() {
         QTest::addColumn<QPalette>("palette");
         QTest::newRow("light") << QApplication::style()->standardPalette();
-        QTest::newRow("dark") << DarkPalette();
+        QTest::newRow("dark") << tools::DarkPalette();
     }
 
     void introAndHomeWindows() {

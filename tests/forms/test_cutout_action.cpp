@@ -15,6 +15,7 @@
 
 #include "CutoutSheet.h"
 #include "Fakes.h"
+#include "ProgramOutput.h"
 #include "Texts.h"
 #include "UVolume.h"
 #include "Widgets.h"
@@ -22,13 +23,6 @@
 using calc::SolidKind;
 
 namespace {
-
-QString Run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 QString SheetText(const char* text) {
     return QCoreApplication::translate("forms::CutoutSheet", text);
@@ -118,10 +112,10 @@ private slots:
                  qPrintable(suggested.fileName()));
 
         const QString pdf = fakes_.dialogs.savePath + QStringLiteral(".pdf");
-        const QString text = Run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        const QString text = ProgramOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         QVERIFY2(text.simplified().contains(stated), qPrintable(text));
         const QSizeF paper = QPageSize(forms::RegionalPaper(QLocale())).size(QPageSize::Point);
-        const QString info = Run(QStringLiteral("pdfinfo"), {pdf});
+        const QString info = ProgramOutput(QStringLiteral("pdfinfo"), {pdf});
         const QString size = QStringLiteral("Page size: %1 x %2 pts")
                                  .arg(qRound(paper.width()))
                                  .arg(qRound(paper.height()));

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "CutoutSheet.h"
+#include "ProgramOutput.h"
 
 Q_DECLARE_METATYPE(forms::CutoutRequest)
 
@@ -112,15 +113,10 @@ private:
         if (!failure.isEmpty()) qWarning() << failure;
         return path;
     }
-    static QString Run(const QString& program, const QStringList& arguments) {
-        QProcess process;
-        process.start(program, arguments);
-        if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
-        return QString::fromUtf8(process.readAllStandardOutput());
-    }
     Rendered Render(const QString& pdf) {
         const QString stem = pdf.chopped(4);
-        Run(QStringLiteral("pdftoppm"),
+        ProgramOutput(
+            QStringLiteral("pdftoppm"),
             {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-f"), QStringLiteral("1"),
              QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, stem});
         return Rendered(QImage(stem + QStringLiteral(".png")));
@@ -261,18 +257,19 @@ private slots:
         QFETCH(QString, absent);
         const QString pdf = Write(QStringLiteral("scale"), request);
         const QString text =
-            Run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
+            ProgramOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
         QVERIFY2(text.contains(written), qPrintable(text));
         QVERIFY2(!text.contains(absent), qPrintable(text));
         // Vectors only.
-        const QString images = Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+        const QString images =
+            ProgramOutput(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
         QCOMPARE(images.trimmed().split(u'\n').size(), 2);
     }
 
     void goresAreaIsGivenBesideTheSpheres() {
         const QString pdf = Write(QStringLiteral("sphere"), Request(calc::SolidKind::Esfera, {8}));
         const QString text =
-            Run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
+            ProgramOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
         const calc::Cutout cutout = forms::CutoutFor(Request(calc::SolidKind::Esfera, {8}));
         QVERIFY(cutout.gores);
         const QString sphere = QLocale().toString(4 * kPiD * 16, 'f', 2) + QStringLiteral(" cm²");
@@ -301,7 +298,7 @@ private slots:
         QVERIFY(cutout.tiled);
         QVERIFY(QFileInfo(tiled).size() * 2 < one * 3 * static_cast<qint64>(cutout.pages.size()));
         const QString text =
-            Run(QStringLiteral("pdftotext"), {tiled, QStringLiteral("-")}).simplified();
+            ProgramOutput(QStringLiteral("pdftotext"), {tiled, QStringLiteral("-")}).simplified();
         QVERIFY(text.contains(QStringLiteral("Página %1 de %1").arg(cutout.pages.size())));
     }
 

@@ -24,6 +24,7 @@
 #include <functional>
 
 #include "Fakes.h"
+#include "ProgramOutput.h"
 #include "ULicenca.h"
 
 using namespace forms;
@@ -58,15 +59,8 @@ QStringList JobTotals(const QString& printer) {
     return totals;
 }
 
-QString Run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 bool JobsPending() {
-    return !Run(QStringLiteral("lpstat"), {QStringLiteral("-o")}).trimmed().isEmpty();
+    return !ProgramOutput(QStringLiteral("lpstat"), {QStringLiteral("-o")}).trimmed().isEmpty();
 }
 
 // The words of a text, without hyphens: pdftotext joins a word like "utilizá-lo" into
@@ -95,8 +89,8 @@ struct PageText {
     QList<QRectF> words;
 };
 QList<PageText> PagesOf(const QString& pdf) {
-    const QString html =
-        Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const QString html = ProgramOutput(QStringLiteral("pdftotext"),
+                                       {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     static const QRegularExpression pageOrWord(
         QStringLiteral("<page width=\"([\\d.]+)\"|<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
                        "xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\""));
@@ -324,9 +318,9 @@ private slots:
         QVERIFY(pages >= 2);
 
         // The whole agreement, from its first line to its last, in its order.
-        const QString printed =
-            Run(QStringLiteral("pdftotext"),
-                {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+        const QString printed = ProgramOutput(
+            QStringLiteral("pdftotext"),
+            {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
         QCOMPARE(printed.count(u'\f'), pages);
         QCOMPARE(Words(printed), Words(LicenceAgreement()));
 

@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include "Fakes.h"
+#include "ProgramOutput.h"
 #include "SheetActions.h"
 #include "UVolume.h"
 
@@ -28,13 +29,6 @@ using forms::TFormVolume;
 
 namespace {
 
-QString Run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // Runs of white space as one space: a PDF's text comes back with its own line breaks.
 QString Squeezed(const QString& text) {
     static const QRegularExpression space(QStringLiteral("\\s+"));
@@ -42,9 +36,10 @@ QString Squeezed(const QString& text) {
 }
 
 QString PageText(const QString& pdf, int page) {
-    return Squeezed(Run(QStringLiteral("pdftotext"),
-                        {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                         QString::number(page), pdf, QStringLiteral("-")}));
+    return Squeezed(
+        ProgramOutput(QStringLiteral("pdftotext"),
+                      {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                       QString::number(page), pdf, QStringLiteral("-")}));
 }
 
 // One page to fill: the solid, the view chosen (0 drawing, 1 3D, 2 net), and what is typed
@@ -183,7 +178,7 @@ private slots:
             QVERIFY2(text.contains(u' ' + page.surface()->text()), qPrintable(text));
         }
 
-        const QString info = Run(QStringLiteral("pdfinfo"), {pdf});
+        const QString info = ProgramOutput(QStringLiteral("pdfinfo"), {pdf});
         QVERIFY2(
             info.contains(QRegularExpression(QStringLiteral("Title:\\s+") +
                                              QRegularExpression::escape(page.accessibleName()))),
@@ -197,15 +192,17 @@ private slots:
         // pdffonts: two heading lines, then one line per font, whose columns "emb sub uni"
         // say that it is embedded. (Qt subsets the fonts it embeds without marking their
         // names, so "sub" says no.)
-        const QStringList fonts =
-            Run(QStringLiteral("pdffonts"), {pdf}).split(u'\n', Qt::SkipEmptyParts).mid(2);
+        const QStringList fonts = ProgramOutput(QStringLiteral("pdffonts"), {pdf})
+                                      .split(u'\n', Qt::SkipEmptyParts)
+                                      .mid(2);
         QVERIFY(!fonts.isEmpty());
         static const QRegularExpression embedded(
             QStringLiteral("\\s+yes\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+$"));
         for (const QString& font : fonts) QVERIFY2(font.contains(embedded), qPrintable(font));
         // pdfimages -list: two heading lines and no image.
-        const QStringList images = Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
-                                       .split(u'\n', Qt::SkipEmptyParts);
+        const QStringList images =
+            ProgramOutput(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
+                .split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(images.size(), 2);
     }
 

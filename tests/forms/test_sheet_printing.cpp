@@ -18,6 +18,7 @@
 #include <QtTest>
 
 #include "Fakes.h"
+#include "ProgramOutput.h"
 #include "UVolume.h"
 
 using calc::SolidKind;
@@ -25,13 +26,6 @@ using forms::SolidPage;
 using forms::TFormVolume;
 
 namespace {
-
-QString Run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 QStringList Pdfs(const QString& printer) {
     const QDir folder(qEnvironmentVariable("SOLIDOS_CUPS_DIR") + u'/' + printer);
@@ -104,12 +98,15 @@ class SheetPrintingTest : public QObject {
             [&] {
                 added = Pdfs(printer);
                 return added.size() == before.size() + 1 &&
-                       Run(QStringLiteral("lpstat"), {QStringLiteral("-o")}).trimmed().isEmpty();
+                       ProgramOutput(QStringLiteral("lpstat"), {QStringLiteral("-o")})
+                           .trimmed()
+                           .isEmpty();
             },
             60000);
         if (!ended) return QStringLiteral("the job did not end");
         for (const QString& old : before) added.removeAll(old);
-        return Squeezed(Run(QStringLiteral("pdftotext"), {added.first(), QStringLiteral("-")}));
+        return Squeezed(
+            ProgramOutput(QStringLiteral("pdftotext"), {added.first(), QStringLiteral("-")}));
     }
 
     // The sheet's text as the net's sheet writes it.
@@ -174,8 +171,8 @@ private slots:
         QVERIFY2(fakes->dialogs.questions[1].startsWith(
                      QStringLiteral("There is no default printer currently selected.")),
                  qPrintable(fakes->dialogs.questions[1]));
-        const QString saved = Squeezed(
-            Run(QStringLiteral("pdftotext"), {fakes->dialogs.savePath, QStringLiteral("-")}));
+        const QString saved = Squeezed(ProgramOutput(
+            QStringLiteral("pdftotext"), {fakes->dialogs.savePath, QStringLiteral("-")}));
         QVERIFY2(saved.contains(page.volume()->text()), qPrintable(saved));
     }
 
@@ -192,8 +189,8 @@ private slots:
         QVERIFY2(fakes->dialogs.questions[1].startsWith(
                      QStringLiteral("There is no default printer currently selected.")),
                  qPrintable(fakes->dialogs.questions[1]));
-        const QString saved = Squeezed(
-            Run(QStringLiteral("pdftotext"), {fakes->dialogs.savePath, QStringLiteral("-")}));
+        const QString saved = Squeezed(ProgramOutput(
+            QStringLiteral("pdftotext"), {fakes->dialogs.savePath, QStringLiteral("-")}));
         QVERIFY2(saved.contains(NetText("Sem escala: a planificação ocupa a página.")),
                  qPrintable(saved));
     }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 
+#include "DarkPalette.h"
 #include "Fakes.h"
 #include "SolidView.h"
 #include "Texts.h"
@@ -24,18 +25,6 @@ using forms::SolidView;
 using forms::TFormVolume;
 
 namespace {
-
-// A dark theme as GTK's Adwaita-dark gives it to Qt.
-QPalette DarkPalette() {
-    const QColor text(238, 238, 236);
-    QPalette dark(QColor(53, 53, 53));
-    dark.setColor(QPalette::WindowText, text);
-    dark.setColor(QPalette::ButtonText, text);
-    dark.setColor(QPalette::Text, text);
-    dark.setColor(QPalette::Base, QColor(45, 45, 45));
-    dark.setColor(QPalette::Highlight, QColor(21, 83, 158));
-    return dark;
-}
 
 // The share of the picture's pixels that are not its ground.
 double Drawn(const QImage& image, const QColor& ground) {
@@ -182,7 +171,7 @@ private slots:
         if (dark) {
             // The system's palette as the window is built, as a dark desktop gives it.
             delete window;
-            QApplication::setPalette(DarkPalette());
+            QApplication::setPalette(tools::DarkPalette());
             window = new TFormVolume(fakes->services);
             window->show();
             QVERIFY(QTest::qWaitForWindowActive(window));
