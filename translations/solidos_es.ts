@@ -1020,11 +1020,11 @@ Al cerrar el programa, se restablecerá la configuración anterior.</translation
     </message>
     <message>
         <source>Valo&amp;r de π:</source>
-        <translation>Valo&amp;r de π:</translation>
+        <translation>&amp;Número π:</translation>
     </message>
     <message>
         <source>Valor de π</source>
-        <translation>Valor de π</translation>
+        <translation>Valor del número π</translation>
     </message>
     <message>
         <source>sem unidade</source>
