@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QtTest>
 #include <optional>
 
@@ -247,17 +248,46 @@ private slots:
         QCOMPARE(sheet->givens[1].label, QStringLiteral("Capacidade:"));
         QCOMPARE(sheet->givens[1].text, QStringLiteral("1 L"));
         QCOMPARE(sheet->givens[0].text, QStringLiteral("10 cm"));
+        QVERIFY(sheet->formulas.contains(QStringLiteral("1 mL = 1 cm³")));
     }
 
-    // US customary units come first in American English only; the others list them last.
+    // US customary units come first in American English only; the other languages list them
+    // last. Each unit is named in words for a screen reader.
+    void unitsInTheirOrder_data() {
+        QTest::addColumn<QString>("translation");  // none: Portuguese
+        QTest::addColumn<QStringList>("order");
+        QTest::addColumn<QString>("centimetres");
+        QTest::addColumn<QString>("exact");
+        QTest::newRow("Portuguese")
+            << QString() << QStringList{"—", "mm", "cm", "dm", "m", "in", "ft"} << "centímetros"
+            << "exato";
+        QTest::newRow("Spanish") << "solidos_es"
+                                 << QStringList{"—", "mm", "cm", "dm", "m", "in", "ft"}
+                                 << "centímetros"
+                                 << "exacto";
+        QTest::newRow("American English")
+            << "solidos_en" << QStringList{"—", "in", "ft", "mm", "cm", "dm", "m"} << "centimeters"
+            << "exact";
+    }
     void unitsInTheirOrder() {
+        QFETCH(QString, translation);
+        QFETCH(QStringList, order);
+        QFETCH(QString, centimetres);
+        QFETCH(QString, exact);
+        QTranslator translator;
+        if (!translation.isEmpty()) {
+            QVERIFY(translator.load(QStringLiteral(":/i18n/") + translation));
+            QCoreApplication::installTranslator(&translator);
+        }
         open();
+        QCoreApplication::removeTranslator(&translator);
         QComboBox* units = window->unitChoice();
-        QCOMPARE(units->itemText(0), QStringLiteral("—"));
-        QCOMPARE(units->itemText(1), QStringLiteral("mm"));
-        QCOMPARE(units->itemText(units->count() - 1), QStringLiteral("ft"));
-        QCOMPARE(units->itemData(2, Qt::AccessibleTextRole).toString(),
-                 QStringLiteral("centímetros"));
+        QStringList shown;
+        for (int i = 0; i < units->count(); ++i) shown << units->itemText(i);
+        QCOMPARE(shown, order);
+        const int cm = units->findData(int(LengthUnit::Centimetre));
+        QCOMPARE(units->itemData(cm, Qt::AccessibleTextRole).toString(), centimetres);
+        QCOMPARE(window->piChoice()->itemText(0), exact);
         QCOMPARE(window->piChoice()->itemText(1), QStringLiteral("3,14"));
     }
 };
