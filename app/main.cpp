@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QLocale>
+#include <QSettings>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -7,6 +8,7 @@
 #include "Desktop.h"
 #include "Dialogs.h"
 #include "DisplayModes.h"
+#include "ExerciseChoices.h"
 #include "Program.h"
 #include "Services.h"
 #include "TerminationSignals.h"
@@ -24,6 +26,16 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "Solidos: %s\n", qPrintable(mistake));
         return 2;
     }
+    // The exercise's unit and π as the user last chose them, unless "--unit" or "--pi" asks
+    // for others in this run.
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Solidos"),
+                       QStringLiteral("Solidos"));
+    const calc::Exercise exercise = app::ExerciseAskedFor(QCoreApplication::arguments(),
+                                                          app::StoredExercise(settings), &mistake);
+    if (!mistake.isEmpty()) {
+        std::fprintf(stderr, "Solidos: %s\n", qPrintable(mistake));
+        return 2;
+    }
     app::InstallTranslations(application,
                              asked.value_or(app::LanguageFor(QLocale::system().uiLanguages())));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.quorvane.Solidos"));
@@ -35,7 +47,13 @@ int main(int argc, char* argv[]) {
     forms::MessageBoxDialogs dialogs;
     const std::unique_ptr<platform::DisplayModes> display = platform::CreateSystemDisplayModes();
     platform::DesktopLinkOpener links;
-    forms::Services services{dialogs, *display, links, &app::LaunchCalculator};
+    forms::Services services{dialogs,
+                             *display,
+                             links,
+                             &app::LaunchCalculator,
+                             exercise,
+                             [&settings](const calc::Exercise& chosen) {
+                                 app::StoreExercise(settings, chosen); }};
 
     // Told to stop (SIGTERM, SIGINT, SIGHUP), the program ends as when its windows close,
     // putting the display mode back: X keeps a switched mode after its client is gone. The

@@ -6,6 +6,7 @@
 #include "Desktop.h"
 #include "Dialogs.h"
 #include "DisplayModes.h"
+#include "units.h"
 
 namespace forms {
 
@@ -14,6 +15,10 @@ struct Services {
     platform::DisplayModes& display;
     platform::LinkOpener& links;
     std::function<void()> launchCalculator;
+    // The exercise's unit of length and π the solids window starts with, and where a choice
+    // made on it is kept for the next run.
+    calc::Exercise exercise = {};
+    std::function<void(const calc::Exercise&)> keepExercise = {};
 };
 
 }  // namespace forms

@@ -34,6 +34,10 @@ constexpr int kFinderHeight = 22;
 // The mark of a found value, after its field's label.
 constexpr int kLabelToMark = 5;
 constexpr int kMarkPixels = 11;
+// A field's unit, after it.
+constexpr int kFieldToUnit = 3;
+// The capacity's caption, before its field.
+constexpr int kCaptionToField = 5;
 // While finding, inputs take the found dimension's digits, and the results typed values.
 constexpr int kFoundLength = 32;
 constexpr int kTypedLength = 10;
@@ -87,11 +91,10 @@ void SetText(QLineEdit* field, const std::string& text) {
     field->setCursorPosition(0);
 }
 
-// The results in words, for a screen reader.
-QString Spoken(const calc::SolidResult& result) {
-    return QStringLiteral("%1 %2. %3 %4.")
-        .arg(Shown(calc::kVolumeLabel), QString::fromStdString(result.volume),
-             Shown(calc::kSurfaceLabel), QString::fromStdString(result.surface));
+// A value and its unit in words ("37,699 centímetros cúbicos"); the value alone without a unit.
+QString WithUnit(const std::string& value, std::string_view unit) {
+    const QString text = QString::fromStdString(value);
+    return unit.empty() ? text : QStringLiteral("%1 %2").arg(text, Shown(unit));
 }
 
 }  // namespace
@@ -121,6 +124,13 @@ SolidPage::SolidPage(const calc::SolidInfo& info, QWidget* parent) : QWidget(par
         edit->setFont(Arial(12, true));
         caption->setBuddy(edit);
         edit->setAccessibleName(label);
+        labels_.push_back(label);
+        captions_.push_back(caption);
+        widths_.push_back(width);
+        auto* unit = new QLabel(this);
+        unit->setFont(caption->font());
+        unit->hide();
+        units_.push_back(unit);
         auto* mark = new QLabel(TFormVolume::tr("(resposta)"), this);
         mark->setObjectName(edit->objectName() + QStringLiteral("Resposta"));
         QFont italic = Arial(kMarkPixels);
@@ -193,6 +203,23 @@ SolidPage::SolidPage(const calc::SolidInfo& info, QWidget* parent) : QWidget(par
     // Off the tab chain, so that Tab and Enter walk the page as they do without it; its
     // mnemonic and the mouse turn it on and off.
     finder_->setFocusPolicy(Qt::NoFocus);
+    // The capacity, at the right of the finder's row, while a unit of length is chosen.
+    capacity_ = field(count + 2, Shown(calc::kCapacityLabel), 1, resultRow, 90);
+    capacity_->setReadOnly(true);
+    capacity_->setFocusPolicy(Qt::ClickFocus);
+    capacity_->setPalette(resultFace_);
+    capacity_->move(kFormulasRight - capacity_->width(), finder_->y());
+    QLabel* capacityCaption = captions_.back();
+    capacityCaption->move(capacity_->x() - kCaptionToField - capacityCaption->width(),
+                          capacity_->y() + (capacity_->height() - capacityCaption->height()) / 2);
+    // Its found mark before its caption: above it lie the surface's field and label.
+    QLabel* capacityMark = marks_.back();
+    capacityMark->move(capacityCaption->x() - kLabelToMark - capacityMark->width(),
+                       capacityCaption->geometry().bottom() - capacityMark->height() + 1);
+    setTabOrder(surface_, capacity_);
+    setTabOrder(capacity_, calcular_);
+    capacity_->hide();
+    capacityCaption->hide();
     // The tab order is the order of creation: the inputs, the results, "Calcular", "Limpar",
     // the view; the results are tab stops only while finding, the view only while 3D or the
     // net is shown; the formulas and the choice of view never are.
@@ -216,6 +243,86 @@ bool SolidPage::found(const QLineEdit* field) const {
     return std::find(answer_.begin(), answer_.end(), field) != answer_.end();
 }
 
+QLineEdit* SolidPage::anyField(int index) const {
+    return index < fieldCount() ? field(index) : capacity_;
+}
+
+bool SolidPage::isResult(const QLineEdit* field) const {
+    return field == volume_ || field == surface_ || field == capacity_;
+}
+
+bool SolidPage::capacityShown() const {
+    return calc::CapacityUnitsOf(exercise_.unit) != nullptr;
+}
+
+void SolidPage::setExercise(const calc::Exercise& exercise, const calc::Separators& separators) {
+    const bool resultsShown = !finding() && !volume_->text().isEmpty();
+    exercise_ = exercise;
+    if (!capacityShown()) {
+        filling_ = true;
+        capacity_->clear();
+        filling_ = false;
+    }
+    showUnits();
+    if (finding()) {
+        forgetFound(nullptr);
+    } else if (resultsShown) {
+        try {
+            calcular_->setAccessibleDescription(compute(separators));
+        } catch (const calc::CalcError&) {
+            // Too large with the new π: no results rather than results of the old terms.
+            clearResults();
+        }
+    } else {
+        forgetAnswer();
+    }
+}
+
+// The unit beside each field, which takes the room it needs from the field's width; no unit,
+// every field as wide as it was made.
+void SolidPage::showUnits() {
+    const calc::LengthUnitInfo& info = calc::UnitInfo(exercise_.unit);
+    const calc::CapacityUnits* capacity = calc::CapacityUnitsOf(exercise_.unit);
+    const int count = int(inputs_.size());
+    for (int i = 0; i < allFields(); ++i) {
+        const calc::UnitName unit = i < count        ? info.length
+                                    : i == count     ? info.volume
+                                    : i == count + 1 ? info.area
+                                    : capacity       ? capacity->unit
+                                                     : calc::UnitName{};
+        QLineEdit* edit = anyField(i);
+        QLabel* suffix = units_[std::size_t(i)];
+        QRect place = edit->geometry();
+        place.setWidth(widths_[std::size_t(i)]);
+        if (capacity) {
+            suffix->setText(Text(unit.symbol));
+            suffix->adjustSize();
+            place.setWidth(place.width() - kFieldToUnit - suffix->width());
+            suffix->move(place.right() + 1 + kFieldToUnit,
+                         place.top() + (place.height() - suffix->height()) / 2);
+            // A screen reader says the unit in words; the symbols are for the eye.
+            edit->setAccessibleName(
+                QStringLiteral("%1 %2").arg(labels_[std::size_t(i)], Shown(unit.spoken)));
+        } else {
+            edit->setAccessibleName(labels_[std::size_t(i)]);
+        }
+        edit->setGeometry(place);
+        suffix->setVisible(capacity != nullptr);
+    }
+    capacity_->setVisible(capacity != nullptr);
+    captions_.back()->setVisible(capacity != nullptr);
+}
+
+QString SolidPage::spoken(const calc::SolidResult& result) const {
+    const calc::LengthUnitInfo& unit = calc::UnitInfo(exercise_.unit);
+    QString volume = WithUnit(result.volume, unit.volume.spoken);
+    if (const calc::CapacityUnits* capacity = calc::CapacityUnitsOf(exercise_.unit))
+        volume += QStringLiteral(", ") + WithUnit(result.capacity, capacity->unit.spoken);
+    return QStringLiteral("%1 %2. %3 %4.")
+        .arg(Shown(calc::kVolumeLabel), volume, Shown(calc::kSurfaceLabel),
+             WithUnit(result.surface, unit.area.spoken));
+}
+
 QString SolidPage::calculate(const calc::Separators& separators) {
     QString spoken;
     try {
@@ -233,45 +340,55 @@ QString SolidPage::calculate(const calc::Separators& separators) {
 QString SolidPage::compute(const calc::Separators& separators) {
     std::vector<std::string> texts;
     for (const QLineEdit* input : inputs_) texts.push_back(Utf8(input->text()));
-    const calc::SolidResult result = calc::ComputeSolid(solid_.kind, texts, separators);
+    const calc::SolidResult result = calc::ComputeSolid(solid_.kind, texts, separators, exercise_);
     SetText(volume_, result.volume);
     SetText(surface_, result.surface);
-    showLines(calc::FormulaLines(solid_, texts, result, separators));
+    SetText(capacity_, result.capacity);
+    showLines(
+        calc::FormulaLines(solid_, texts, result, separators, calc::ExactValues::Shown, exercise_));
     showDimensions(texts, separators);
-    return Spoken(result);
+    return spoken(result);
 }
 
 QString SolidPage::find(const calc::Separators& separators) {
     // The user's givens: what the program found last time is its answer, not theirs, and is
     // found again.
+    // With a unit, the capacity is one more result to give.
+    const int given = capacityShown() ? allFields() : fieldCount();
     std::vector<std::string> texts;
-    for (int i = 0; i < fieldCount(); ++i)
-        texts.push_back(found(field(i)) ? std::string() : Utf8(field(i)->text()));
-    const calc::FoundDimension answer = calc::FindDimension(solid_.kind, texts, separators);
-    const bool fromVolume = !texts[inputs_.size()].empty();
+    for (int i = 0; i < given; ++i)
+        texts.push_back(found(anyField(i)) ? std::string() : Utf8(anyField(i)->text()));
+    const calc::FoundDimension answer =
+        calc::FindDimension(solid_.kind, texts, separators, exercise_);
     QLineEdit* dimension = field(answer.field);
-    QLineEdit* other = fromVolume ? surface_ : volume_;
     texts[std::size_t(answer.field)] = answer.text;
-    texts.resize(inputs_.size());
     forgetAnswer();
     filling_ = true;
     SetText(dimension, answer.text);
-    SetText(other, fromVolume ? answer.result.surface : answer.result.volume);
-    filling_ = false;
-    answer_ = {dimension, other};
-    const int otherIndex = int(inputs_.size()) + (fromVolume ? 1 : 0);
-    for (const int index : {answer.field, otherIndex}) {
-        field(index)->setAccessibleDescription(TFormVolume::tr("Valor encontrado pelo programa."));
-        marks_[std::size_t(index)]->show();
+    answer_ = {dimension};
+    // The results the user left empty are the program's.
+    const std::string* resultTexts[] = {&answer.result.volume, &answer.result.surface,
+                                        &answer.result.capacity};
+    for (int i = int(inputs_.size()); i < given; ++i) {
+        if (!texts[std::size_t(i)].empty()) continue;
+        SetText(anyField(i), *resultTexts[i - int(inputs_.size())]);
+        answer_.push_back(anyField(i));
     }
+    filling_ = false;
+    for (int i = 0; i < allFields(); ++i) {
+        if (!found(anyField(i))) continue;
+        anyField(i)->setAccessibleDescription(TFormVolume::tr("Valor encontrado pelo programa."));
+        marks_[std::size_t(i)]->show();
+    }
+    texts.resize(inputs_.size());
     // The dimension found is a decimal approximation: no exact values from it.
-    showLines(
-        calc::FormulaLines(solid_, texts, answer.result, separators, calc::ExactValues::Left));
+    showLines(calc::FormulaLines(solid_, texts, answer.result, separators, calc::ExactValues::Left,
+                                 exercise_));
     showDimensions(texts, separators);
     return QStringLiteral("%1 %2. ").arg(
                Shown(calc::kInputLabel).arg(QLatin1Char(solid_.letters[std::size_t(answer.field)])),
-               dimension->text()) +
-           Spoken(answer.result);
+               WithUnit(answer.text, calc::UnitInfo(exercise_.unit).length.spoken)) +
+           spoken(answer.result);
 }
 
 void SolidPage::clear() {
@@ -283,7 +400,7 @@ void SolidPage::fieldEdited(QLineEdit* edited) {
     if (filling_) return;
     if (finding()) {
         forgetFound(edited);
-    } else if (edited != volume_ && edited != surface_) {
+    } else if (!isResult(edited)) {
         // The results change only as the program writes them.
         clearResults();
     }
@@ -294,7 +411,7 @@ void SolidPage::finderChanged() {
     forgetFound(nullptr);
     clearResults();
     for (QLineEdit* input : inputs_) input->setMaxLength(on ? kFoundLength : kTypedLength);
-    for (QLineEdit* result : {volume_, surface_}) {
+    for (QLineEdit* result : {volume_, surface_, capacity_}) {
         result->setReadOnly(!on);
         result->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
         result->setMaxLength(on ? kFoundLength : kResultLength);
@@ -332,6 +449,7 @@ void SolidPage::clearResults() {
     filling_ = true;
     volume_->clear();
     surface_->clear();
+    capacity_->clear();
     filling_ = false;
     answer_.clear();
     forgetAnswer();
@@ -352,9 +470,10 @@ void SolidPage::forgetAnswer() {
     view_->setDimensions({}, {});
     showLines(calc::FormulaLines(solid_));
     if (!calcular_->accessibleDescription().isEmpty()) calcular_->setAccessibleDescription({});
-    for (int i = 0; i < fieldCount(); ++i) {
+    for (int i = 0; i < allFields(); ++i) {
         if (!marks_[std::size_t(i)]->isHidden()) marks_[std::size_t(i)]->hide();
-        if (!field(i)->accessibleDescription().isEmpty()) field(i)->setAccessibleDescription({});
+        if (!anyField(i)->accessibleDescription().isEmpty())
+            anyField(i)->setAccessibleDescription({});
     }
 }
 
@@ -376,22 +495,27 @@ std::optional<PageState> SolidPage::sheetState(const calc::Separators& separator
     if (volume_->text().isEmpty() || (finding() && answer_.empty())) return {};
     // What the program wrote: its answer while finding, else both results.
     const auto written = [this](const QLineEdit* field) {
-        return found(field) || (!finding() && (field == volume_ || field == surface_));
+        return found(field) || (!finding() && isResult(field));
     };
     const int count = static_cast<int>(inputs_.size());
     PageState state;
     state.solid = &solid_;
     state.separators = separators;
-    for (int i = 0; i < fieldCount(); ++i) {
-        const QLineEdit* shown = field(i);
+    for (int i = 0; i < allFields(); ++i) {
+        const QLineEdit* shown = anyField(i);
         if (shown->text().isEmpty()) continue;
-        (written(shown) ? state.answers : state.givens)
-            .push_back({shown->accessibleName(), shown->text()});
+        // The value with its unit, as it stands beside the field.
+        const QLabel* unit = units_[std::size_t(i)];
+        const QString text = unit->isHidden()
+                                 ? shown->text()
+                                 : QStringLiteral("%1 %2").arg(shown->text(), unit->text());
+        (written(shown) ? state.answers : state.givens).push_back({labels_[std::size_t(i)], text});
         if (i < count)
             state.dimensions.push_back(calc::ParseMeasure(Utf8(shown->text()), separators));
         if (i < count && written(shown)) state.foundField = i;
     }
-    state.foundFromVolume = !written(volume_);
+    // The surface is found with the dimension unless it was the value given.
+    state.foundFromVolume = written(surface_);
     state.formulas = formulas_->toPlainText().split(u'\n');
     const auto& buttons = viewChoices();
     const auto chosen = std::ranges::find_if(buttons, &QRadioButton::isChecked);

@@ -10,6 +10,7 @@
 
 #include "Sheet.h"
 #include "solids.h"
+#include "units.h"
 
 class QCheckBox;
 class QLabel;
@@ -32,6 +33,10 @@ public:
     const std::vector<QLineEdit*>& inputs() const { return inputs_; }
     QLineEdit* volume() const { return volume_; }
     QLineEdit* surface() const { return surface_; }
+    // The volume as a capacity, in litres or gallons: shown while a unit of length is chosen.
+    QLineEdit* capacity() const { return capacity_; }
+    // The unit written beside the field at `index` (field order, then the capacity's).
+    QLabel* unitLabel(int index) const { return units_.at(std::size_t(index)); }
     // The field at `index` in field order: the inputs, then the volume, then the surface.
     QLineEdit* field(int index) const;
     int fieldCount() const { return int(inputs_.size()) + 2; }
@@ -55,6 +60,10 @@ public:
     // the other result from the fields the user gave. Returns the answer in words. On an
     // InputError the field it names gets the focus, and the error goes on.
     QString calculate(const calc::Separators& separators);
+    // The exercise's unit of length and π. Results shown are computed again in their terms;
+    // what the program found is forgotten, the user's own values stay.
+    void setExercise(const calc::Exercise& exercise, const calc::Separators& separators);
+    const calc::Exercise& exercise() const { return exercise_; }
     // "Limpar": every field emptied.
     void clear();
     // The user changed `field`: what the program wrote from it is no longer true.
@@ -79,12 +88,28 @@ private:
     void forgetFound(const QLineEdit* kept);
     void forgetAnswer();
     void paintMarks();
+    void showUnits();
+    // Every field, the capacity last; the results among them.
+    int allFields() const { return fieldCount() + 1; }
+    QLineEdit* anyField(int index) const;
+    bool isResult(const QLineEdit* field) const;
+    bool capacityShown() const;
+    QString spoken(const calc::SolidResult& result) const;
 
     const calc::SolidInfo& solid_;
     std::vector<QLineEdit*> inputs_;
     QLineEdit* volume_;
     QLineEdit* surface_;
-    // The found marks, in field order.
+    QLineEdit* capacity_;
+    // The fields' labels as the engine writes them, and the units beside the fields, in field
+    // order and then the capacity's.
+    std::vector<QString> labels_;
+    std::vector<QLabel*> captions_;
+    std::vector<QLabel*> units_;
+    // The fields' widths without a unit beside them.
+    std::vector<int> widths_;
+    calc::Exercise exercise_;
+    // The found marks, in field order, then the capacity's.
     std::vector<QLabel*> marks_;
     QPushButton* calcular_;
     QPushButton* limpar_;

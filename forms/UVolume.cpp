@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,7 +60,10 @@ calc::Separators RegionalSeparators() {
 }
 
 TFormVolume::TFormVolume(Services& services, QWidget* parent)
-    : QWidget(parent, Qt::Window), services_(services), separators_(RegionalSeparators()) {
+    : QWidget(parent, Qt::Window),
+      services_(services),
+      separators_(RegionalSeparators()),
+      exercise_(services.exercise) {
     setObjectName(QStringLiteral("FormVolume"));
     setWindowTitle(QStringLiteral("Sólidos"));
     SetProgramIcon(this);
@@ -99,6 +104,7 @@ TFormVolume::TFormVolume(Services& services, QWidget* parent)
         button->setDefaultAction(action);
         toolBar->addWidget(button);
     }
+    addExerciseChoices(toolBar);
     ConnectGuarded(dialogs, exit, &QToolButton::clicked, this, &TFormVolume::ToolButton2Click);
     ConnectGuarded(dialogs, calculator, &QToolButton::clicked, this,
                    &TFormVolume::ToolButton4Click);
@@ -126,8 +132,8 @@ TFormVolume::TFormVolume(Services& services, QWidget* parent)
         auto* page = new SolidPage(solid, PageControl1);
         pages_.push_back(page);
         PageControl1->addTab(page, Shown(solid.caption));
-        for (int i = 0; i < page->fieldCount(); ++i) {
-            QLineEdit* field = page->field(i);
+        for (int i = 0; i <= page->fieldCount(); ++i) {
+            QLineEdit* field = i < page->fieldCount() ? page->field(i) : page->capacity();
             field->installEventFilter(this);
             ConnectGuarded(dialogs, field, &QLineEdit::textChanged, this,
                            [this, page, field] { InputChange(*page, field); });
@@ -142,6 +148,7 @@ TFormVolume::TFormVolume(Services& services, QWidget* parent)
         connect(page->view(), &SolidView::turnedByKey, this,
                 [this, page] { announcer_->announce(page->view()->seenFrom()); });
         connect(page->formulas(), &QTextEdit::textChanged, sheetActions_, &SheetActions::refresh);
+        page->setExercise(exercise_, separators_);
     }
     ConnectGuarded(dialogs, PageControl1, &QTabWidget::currentChanged, this, [this] {
         const int index = PageControl1->currentIndex();
@@ -163,6 +170,68 @@ TFormVolume::TFormVolume(Services& services, QWidget* parent)
 
     // 785 x 526 with the frame: 4-pixel borders and a 23-pixel title bar at 96 dpi.
     resize(777, 499);
+}
+
+void TFormVolume::addExerciseChoices(QToolBar* toolBar) {
+    auto* stretch = new QWidget(toolBar);
+    stretch->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    toolBar->addWidget(stretch);
+    auto* choices = new QWidget(toolBar);
+    choices->setObjectName(QStringLiteral("Exercicio"));
+    auto* row = new QHBoxLayout(choices);
+    row->setContentsMargins(0, 0, 6, 0);
+    row->setSpacing(4);
+    const auto choice = [&](const QString& caption, const QString& name, const QString& hint) {
+        auto* label = new QLabel(caption, choices);
+        auto* box = new QComboBox(choices);
+        box->setObjectName(name);
+        box->setToolTip(hint);
+        box->setAccessibleName(hint);
+        // Off the Tab walk of the pages; its mnemonic or the mouse reach it.
+        box->setFocusPolicy(Qt::ClickFocus);
+        label->setBuddy(box);
+        row->addWidget(label);
+        row->addWidget(box);
+        return box;
+    };
+    unitChoice_ = choice(tr("&Unidade:"), QStringLiteral("Unidade"), tr("Unidade de comprimento"));
+    row->addSpacing(8);
+    piChoice_ = choice(tr("Valo&r de π:"), QStringLiteral("Pi"), tr("Valor de π"));
+    // US customary units come first where a user reads the program in American English.
+    std::vector<calc::LengthUnit> order{calc::LengthUnit::None,       calc::LengthUnit::Millimetre,
+                                        calc::LengthUnit::Centimetre, calc::LengthUnit::Decimetre,
+                                        calc::LengthUnit::Metre,      calc::LengthUnit::Inch,
+                                        calc::LengthUnit::Foot};
+    if (ShownLanguage() == u"en") std::rotate(order.begin() + 1, order.begin() + 5, order.end());
+    for (const calc::LengthUnit unit : order) {
+        const calc::LengthUnitInfo& info = calc::UnitInfo(unit);
+        const bool none = unit == calc::LengthUnit::None;
+        unitChoice_->addItem(none ? QStringLiteral("—") : QString::fromUtf8(info.length.symbol),
+                             int(unit));
+        unitChoice_->setItemData(unitChoice_->count() - 1,
+                                 none ? tr("sem unidade") : Shown(info.length.spoken),
+                                 Qt::AccessibleTextRole);
+    }
+    for (const calc::PiChoice pi :
+         {calc::PiChoice::Exact, calc::PiChoice::Hundredths, calc::PiChoice::Three}) {
+        const std::string text = calc::PiText(pi, separators_.decimal);
+        piChoice_->addItem(text.empty() ? tr("exato") : QString::fromStdString(text), int(pi));
+    }
+    unitChoice_->setCurrentIndex(unitChoice_->findData(int(exercise_.unit)));
+    piChoice_->setCurrentIndex(piChoice_->findData(int(exercise_.pi)));
+    toolBar->addWidget(choices);
+    for (QComboBox* box : {unitChoice_, piChoice_})
+        ConnectGuarded(services_.dialogs, box, &QComboBox::activated, this,
+                       &TFormVolume::ExerciseChosen);
+}
+
+void TFormVolume::ExerciseChosen() {
+    const calc::Exercise chosen{calc::LengthUnit(unitChoice_->currentData().toInt()),
+                                calc::PiChoice(piChoice_->currentData().toInt())};
+    if (chosen.unit == exercise_.unit && chosen.pi == exercise_.pi) return;
+    exercise_ = chosen;
+    for (SolidPage* page : pages_) page->setExercise(exercise_, separators_);
+    if (services_.keepExercise) services_.keepExercise(exercise_);
 }
 
 TFormVolume::~TFormVolume() {
@@ -282,6 +351,8 @@ void TFormVolume::focusMoved(QWidget* from, QWidget* to) {
     // A page is emptied when the focus leaves it for another control of this window; the
     // focus going to another window (a message box, the help, the calculator) is no loss.
     if (!from || !to || to->window() != this) return;
+    // The unit and π set the page's terms: choosing them is no leaving it.
+    if (to == unitChoice_ || to == piChoice_) return;
     for (SolidPage* page : pages_) {
         if (page->isAncestorOf(from) && !page->isAncestorOf(to))
             guarded([this, page] { LimparClick(*page); });

@@ -8,8 +8,10 @@
 #include "SolidPage.h"
 #include "solids.h"
 
+class QComboBox;
 class QLineEdit;
 class QTabWidget;
+class QToolBar;
 
 namespace forms {
 
@@ -31,6 +33,10 @@ public:
     // The solid's page, whose widgets the window's handlers fill and empty.
     const SolidPage& page(calc::SolidKind kind) const;
     const calc::Separators& separators() const { return separators_; }
+    // The exercise's unit of length and π, chosen at the toolbar's right end for every page.
+    QComboBox* unitChoice() const { return unitChoice_; }
+    QComboBox* piChoice() const { return piChoice_; }
+    const calc::Exercise& exercise() const { return exercise_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -49,6 +55,9 @@ private:
     void ToolButton4Click();
     void ToolButton6Click();
     void FormClose();
+    void ExerciseChosen();
+    // The two choices, at the toolbar's right end.
+    void addExerciseChoices(QToolBar* toolBar);
 
     // Applies the input filter to one typed character; true when the key is consumed.
     bool EdCEsfera1KeyPress(QLineEdit* sender, QKeyEvent* event);
@@ -58,6 +67,9 @@ private:
 
     Services& services_;
     calc::Separators separators_;
+    calc::Exercise exercise_;
+    QComboBox* unitChoice_;
+    QComboBox* piChoice_;
     QTabWidget* PageControl1;
     std::vector<SolidPage*> pages_;
     Announcer* announcer_;

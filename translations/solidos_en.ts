@@ -1078,5 +1078,29 @@ When the program closes, your previous settings will be restored.</translation>
         <source>Valor encontrado pelo programa.</source>
         <translation>Value found by the program.</translation>
     </message>
+    <message>
+        <source>&amp;Unidade:</source>
+        <translation>&amp;Unit:</translation>
+    </message>
+    <message>
+        <source>Unidade de comprimento</source>
+        <translation>Unit of length</translation>
+    </message>
+    <message>
+        <source>Valo&amp;r de π:</source>
+        <translation>&amp;Value of π:</translation>
+    </message>
+    <message>
+        <source>Valor de π</source>
+        <translation>Value of π</translation>
+    </message>
+    <message>
+        <source>sem unidade</source>
+        <translation>no unit</translation>
+    </message>
+    <message>
+        <source>exato</source>
+        <translation>exact</translation>
+    </message>
 </context>
 </TS>

@@ -1078,5 +1078,29 @@ Al cerrar el programa, se restablecerá la configuración anterior.</translation
         <source>Valor encontrado pelo programa.</source>
         <translation>Valor hallado por el programa.</translation>
     </message>
+    <message>
+        <source>&amp;Unidade:</source>
+        <translation>&amp;Unidad:</translation>
+    </message>
+    <message>
+        <source>Unidade de comprimento</source>
+        <translation>Unidad de longitud</translation>
+    </message>
+    <message>
+        <source>Valo&amp;r de π:</source>
+        <translation>&amp;Número π:</translation>
+    </message>
+    <message>
+        <source>Valor de π</source>
+        <translation>Valor del número π</translation>
+    </message>
+    <message>
+        <source>sem unidade</source>
+        <translation>sin unidad</translation>
+    </message>
+    <message>
+        <source>exato</source>
+        <translation>exacto</translation>
+    </message>
 </context>
 </TS>
