@@ -4,6 +4,26 @@
 
 namespace calc {
 
+std::optional<double> MillimetresPer(LengthUnit unit) {
+    switch (unit) {
+        case LengthUnit::None:
+            return std::nullopt;
+        case LengthUnit::Millimetre:
+            return 1;
+        case LengthUnit::Centimetre:
+            return 10;
+        case LengthUnit::Decimetre:
+            return 100;
+        case LengthUnit::Metre:
+            return 1000;
+        case LengthUnit::Inch:
+            return 25.4;
+        case LengthUnit::Foot:
+            return 304.8;
+    }
+    throw std::invalid_argument("unknown unit of length");
+}
+
 const LengthUnitInfo& UnitInfo(LengthUnit unit) {
     const auto index = static_cast<std::size_t>(unit);
     if (index >= kLengthUnits.size()) throw std::invalid_argument("unknown unit of length");

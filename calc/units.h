@@ -125,6 +125,9 @@ Extended SmallerCapacity(Extended volume, LengthUnit unit);
 // The volume in unit³ that holds `capacity` in the larger capacity unit.
 Extended VolumeOfCapacity(Extended capacity, LengthUnit unit);
 
+// How many millimetres one unit is, for drawing at true size; none without a unit.
+std::optional<double> MillimetresPer(LengthUnit unit);
+
 // π as the formula lines write it: "3,14", "3"; empty for π itself.
 std::string PiText(PiChoice choice, std::string_view decimal);
 

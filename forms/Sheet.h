@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "solids.h"
+#include "units.h"
 
 class QMimeData;
 class QPagedPaintDevice;
@@ -51,6 +52,8 @@ struct PageState {
     // The dimensions computed with, in field order, for the net's faces.
     std::vector<calc::Extended> dimensions;
     calc::Separators separators;
+    // The exercise's unit of length, which the net to cut out is drawn in.
+    calc::LengthUnit unit = calc::LengthUnit::None;
     // The figure's size on the screen, in pixels: its proportions on the sheet.
     QSizeF figureSize;
     FigurePainter paintFigure;

@@ -34,10 +34,6 @@ QString Path(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
-std::optional<double> MillimetresPerUnit(const PageState&) {
-    return std::nullopt;
-}
-
 bool HasGores(calc::SolidKind kind) {
     return kind == calc::SolidKind::Esfera || kind == calc::SolidKind::CEsfera;
 }
@@ -197,12 +193,13 @@ void SheetActions::copySheet() {
 void SheetActions::makeCutout() {
     const std::optional<PageState> page = page_();
     if (!page) return;
-    CutoutRequest request{page->solid->kind,
-                          page->dimensions,
-                          MillimetresPerUnit(*page),
-                          {},
-                          QPageSize(RegionalPaper(QLocale())),
-                          {}};
+    CutoutRequest request{
+        page->solid->kind,
+        page->dimensions,
+        calc::MillimetresPer(page->unit),
+        QString::fromStdString(std::string(calc::UnitInfo(page->unit).length.symbol)),
+        QPageSize(RegionalPaper(QLocale())),
+        {}};
     const calc::Cutout plain = CutoutFor(request);
     if (!plain.noNet.empty()) {
         dialogs_.showError(WithFullStop(Shown(plain.noNet)));

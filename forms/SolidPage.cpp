@@ -500,6 +500,7 @@ std::optional<PageState> SolidPage::sheetState(const calc::Separators& separator
     const int count = static_cast<int>(inputs_.size());
     PageState state;
     state.solid = &solid_;
+    state.unit = exercise_.unit;
     state.separators = separators;
     for (int i = 0; i < allFields(); ++i) {
         const QLineEdit* shown = anyField(i);

@@ -5,10 +5,9 @@
 #include <QGuiApplication>
 #include <QStringList>
 
-#include <map>
-
 #include "CutoutSheet.h"
 #include "Translations.h"
+#include "units.h"
 
 int main(int argc, char* argv[]) {
     QGuiApplication application(argc, argv);
@@ -33,13 +32,15 @@ int main(int argc, char* argv[]) {
             solid = &info;
     if (!solid) return usage();
     forms::CutoutRequest request{solid->kind, {}, std::nullopt, {}, QPageSize(QPageSize::A4), {}};
-    const std::map<QString, double> units{{"mm", 1},   {"cm", 10},   {"dm", 100},
-                                          {"m", 1000}, {"in", 25.4}, {"ft", 304.8}};
     while (!arguments.isEmpty()) {
         const QString argument = arguments.takeFirst();
-        if (argument == u"--unit" && !arguments.isEmpty() && units.count(arguments.first())) {
+        const calc::LengthUnit unit = arguments.isEmpty()
+                                          ? calc::LengthUnit::None
+                                          : calc::UnitFromCode(arguments.first().toStdString())
+                                                .value_or(calc::LengthUnit::None);
+        if (argument == u"--unit" && unit != calc::LengthUnit::None) {
             request.unitSymbol = arguments.takeFirst();
-            request.millimetresPerUnit = units.at(request.unitSymbol);
+            request.millimetresPerUnit = calc::MillimetresPer(unit);
         } else if (argument == u"--tile") {
             request.options.overflow = calc::Overflow::Tile;
         } else if (argument == u"--gores" && !arguments.isEmpty()) {

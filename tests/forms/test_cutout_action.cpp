@@ -2,6 +2,7 @@
 // the documents folder after the solid, told to a screen reader with the focus left where it
 // was; the torus, which has none, explained; nothing offered before the page has results.
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -81,18 +82,32 @@ private slots:
     void savesTheNet_data() {
         QTest::addColumn<SolidKind>("kind");
         QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("unit");
         QTest::addColumn<QString>("stated");
         QTest::newRow("cone, no unit")
-            << SolidKind::Cone << QStringList{"6", "4"}
+            << SolidKind::Cone << QStringList{"6", "4"} << QString()
             << SheetText("Sem escala: a planificação ocupa a página.").section(u':', 0, 0);
+        QTest::newRow("cone in centimetres, true size")
+            << SolidKind::Cone << QStringList{"6", "4"} << QStringLiteral("cm")
+            << SheetText("Escala 1:1 (tamanho real). Imprima a 100 %, sem ajustar à página.")
+                   .section(u'.', 0, 0);
         QTest::newRow("sphere in 12 gores")
-            << SolidKind::Esfera << QStringList{"10"} << QStringLiteral(" 12 ");
+            << SolidKind::Esfera << QStringList{"10"} << QString() << QStringLiteral(" 12 ");
     }
     void savesTheNet() {
         QFETCH(SolidKind, kind);
         QFETCH(QStringList, inputs);
+        QFETCH(QString, unit);
         QFETCH(QString, stated);
         QTemporaryDir folder;
+        if (!unit.isEmpty()) {
+            // The unit chosen on the window's own list, as a user's click chooses it.
+            auto* units = window_->findChild<QComboBox*>(QStringLiteral("Unidade"));
+            QVERIFY(units);
+            units->setCurrentIndex(units->findText(unit));
+            QCOMPARE(units->currentText(), unit);
+            emit units->activated(units->currentIndex());
+        }
         const forms::SolidPage& page = calculate(kind, inputs);
         page.inputs()[0]->setFocus();
         QWidget* focused = QApplication::focusWidget();
