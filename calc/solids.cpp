@@ -232,7 +232,7 @@ std::vector<std::string> FormulaLines(const SolidInfo& solid, std::span<const st
     const LengthUnitInfo& unit = UnitInfo(exercise.unit);
     // " cm³" after a result, nothing without a unit.
     const auto in = [&](const UnitName& name) {
-        return name.symbol.empty() ? std::string() : " " + std::string(name.symbol);
+        return name.symbol.empty() ? std::string() : std::string(" ").append(name.symbol);
     };
     lines[0] += " = " +
                 (shown ? ExactPart(solid, Quantity::Volume, inputs, separators, exercise.pi) : "") +
@@ -242,7 +242,7 @@ std::vector<std::string> FormulaLines(const SolidInfo& solid, std::span<const st
         (shown ? ExactPart(solid, Quantity::Surface, inputs, separators, exercise.pi) : "") +
         result.surface + in(unit.area);
     if (exercise.pi != PiChoice::Exact && solid.volumeText.find("π") != std::string_view::npos)
-        lines.push_back("π = " + PiText(exercise.pi, separators.decimal));
+        lines.push_back(std::string("π = ").append(PiText(exercise.pi, separators.decimal)));
     if (const CapacityUnits* capacity = CapacityUnitsOf(exercise.unit)) {
         std::string line =
             "V = " + result.volume + in(unit.volume) + " = " + result.capacity + in(capacity->unit);

@@ -107,7 +107,8 @@ Extended VolumeOfCapacity(Extended capacity, LengthUnit unit) {
 std::string PiText(PiChoice choice, std::string_view decimal) {
     switch (choice) {
         case PiChoice::Hundredths:
-            return "3" + std::string(decimal) + "14";
+            // Appended piece by piece: GCC 12 at -O3 warns of a false overlap in "3" + text.
+            return std::string("3").append(decimal).append("14");
         case PiChoice::Three:
             return "3";
         case PiChoice::Exact:
