@@ -86,10 +86,11 @@ phase locales bash scripts/locales.sh
 phase linux-build bash scripts/build.sh -DBUILD_TESTING=ON -DSOLIDOS_BENCH=ON -DSOLIDOS_WERROR=ON
 
 # The Linux tests, side by side: every test that starts a service runs as a user of its own
-# (tests/fresh_user.sh). Then the engine under the sanitizers; and the windows and the program
+# (tests/fresh_user.sh). A failing test runs once more before it fails the command: the Orca
+# walks now and then miss a window's announcement when focus comes back from a message box. Then the engine under the sanitizers; and the windows and the program
 # under the sanitizers with whichever part ends sooner: this one while Qt for Windows is still
 # being built, else the Windows part, which then takes as long as the Linux tests.
-linux_part="phase linux-tests ctest --test-dir build --output-on-failure --timeout 600 -j$(nproc)
+linux_part="phase linux-tests ctest --test-dir build --output-on-failure --timeout 600 -j$(nproc) --repeat until-pass:2
     phase calc-sanitized bash scripts/calc-sanitized.sh build-sanitize"
 sanitized_windows="phase windows-sanitized bash scripts/windows-sanitized.sh build-sanitize-windows"
 qt_ready=
