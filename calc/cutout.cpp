@@ -15,7 +15,6 @@ constexpr double kPiD = std::numbers::pi;
 constexpr double kTabHeight = 6;      // mm, a straight tab's width off its edge
 constexpr double kRingTabHeight = 5;  // mm, at most, for the small tabs round a circle
 constexpr double kGoreGap = 4;        // mm between a gore's tab and the next gore
-constexpr double kPieceGap = 4;       // mm between pieces laid out apart
 constexpr double kCurveError = 0.02;  // mm a curve's chords may stray from it
 constexpr double kTolerance = 1e-6;   // mm: points closer are the same
 // More chords than any circle on the most pages needs: a bound on the work for any size.
@@ -892,7 +891,9 @@ Cutout BuildCutout(SolidKind kind, Dimensions in, std::optional<double> millimet
         }
     }
     const Extent extent = ExtentOf(layout);
-    const auto [most, turnedToFit] = MostFactor(extent, paper);
+    const auto fit = MostFactor(extent, paper);
+    const double most = fit.first;
+    const bool turnedToFit = fit.second;
     if (!(most > 0) || !std::isfinite(most)) {
         cutout.noNet = kNoNetOfInvalid;
         return cutout;
