@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "ErrorGuard.h"
+#include "Widgets.h"
 
 namespace app {
 
@@ -50,7 +51,12 @@ void Program::start() {
             &intro_, [this] { quit_(); }, Qt::QueuedConnection);
         return;
     }
-    new FirstPaintWatch(intro_, [this] { buildHiddenWindows(); });
+    // The icon is drawn from its SVG at every size the desktop asks for, which the window's
+    // first appearance need not wait for.
+    new FirstPaintWatch(intro_, [this] {
+        forms::SetProgramIcon(&intro_);
+        buildHiddenWindows();
+    });
 }
 
 forms::TFormSelecao& Program::home() {

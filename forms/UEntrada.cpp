@@ -110,7 +110,6 @@ TFormEntrada::TFormEntrada(Services& services, QWidget* parent)
     : QWidget(parent, Qt::Window), services_(services) {
     setObjectName(QStringLiteral("FormEntrada"));
     setWindowTitle(QStringLiteral("Quorvane"));
-    SetProgramIcon(this);
     const ScreenPixels pixels(this);
     resize(pixels(691), pixels(581));
     QPalette black = palette();
@@ -140,9 +139,14 @@ TFormEntrada::TFormEntrada(Services& services, QWidget* parent)
     Label1 = new QLabel(QStringLiteral("Label1"), panel);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(pixels.arial(13, true));
-    Label1->setStyleSheet(QStringLiteral("color: white; background: black;"));
+    QPalette whiteOnBlack = Label1->palette();
+    whiteOnBlack.setColor(QPalette::WindowText, Qt::white);
+    whiteOnBlack.setColor(QPalette::Window, Qt::black);
+    Label1->setPalette(whiteOnBlack);
+    Label1->setAutoFillBackground(true);
     Label1->move(pixels(4), pixels(533));
-    Label1->adjustSize();
+    // Sized as it comes up: measuring its text is the first use of its font, which start-up
+    // need not wait for.
     Label1->hide();
 
     BitBtn1 = pixels.place(new QPushButton(tr("Avançar"), panel), 289, 536, 110, 27);
@@ -192,6 +196,7 @@ void TFormEntrada::BitBtn1Click() {
 
 void TFormEntrada::MediaPlayer1Notify() {
     ProgressBar1->show();
+    Label1->adjustSize();
     Label1->show();
     ProgressBar1->setRange(0, kAnimationSteps);
     for (int i = 0; i <= kAnimationSteps && !closed_; ++i) {
