@@ -111,12 +111,15 @@ Sheet MakeSheet(const PageState& page) {
             break;
         case SheetView::Space:
             sheet.figureCaption = page.viewDescription;
+            sheet.exerciseCaption =
+                QCoreApplication::translate("forms::Sheet", "3D: %1.").arg(sheet.title);
             break;
         case SheetView::Net:
             sheet.figureCaption =
                 QCoreApplication::translate("forms::Sheet", "Planificação: %1.").arg(sheet.title);
             break;
     }
+    if (sheet.exerciseCaption.isEmpty()) sheet.exerciseCaption = sheet.figureCaption;
     sheet.legend = Shown(solid.pictureText);
     sheet.formulas = page.formulas;
     for (const std::string& line : calc::FormulaLines(solid))
@@ -266,8 +269,8 @@ private:
     qreal width_;
 };
 
-void PaintFigure(const Sheet& sheet, QPainter& painter, const QRectF& target) {
-    if (sheet.paintFigure) sheet.paintFigure(painter, target);
+void PaintFigure(const Sheet& sheet, QPainter& painter, const QRectF& target, bool answers) {
+    if (sheet.paintFigure) sheet.paintFigure(painter, target, answers);
 }
 
 // The heading, the givens beside the figure, the formulas and the results.
@@ -288,9 +291,11 @@ void PaintPage(const Sheet& sheet, SheetForm form, const QString& subtitle, QPai
     const QSizeF size = sheet.figureSize.isEmpty() ? QSizeF(4, 3) : sheet.figureSize;
     const qreal figureHeight = std::min(figureWidth * size.height() / size.width(), 300.0);
     const QRectF figure(width - figureWidth, top + 10, figureWidth, figureHeight);
-    PaintFigure(sheet, painter, figure);
+    const bool exercise = form == SheetForm::Exercise;
+    PaintFigure(sheet, painter, figure, !exercise);
     page.y = figure.bottom() + 4;
-    page.line(sheet.figureCaption, Arial(9), figure.left(), figureWidth);
+    page.line(exercise ? sheet.exerciseCaption : sheet.figureCaption, Arial(9), figure.left(),
+              figureWidth);
     page.line(sheet.legend, Arial(9), figure.left(), figureWidth);
     const qreal figureBottom = page.y;
 
@@ -300,7 +305,7 @@ void PaintPage(const Sheet& sheet, SheetForm form, const QString& subtitle, QPai
     page.line(Heading(kGivensHeading), Arial(13, true), 0, columnWidth);
     page.y += 3;
     for (const QString& given : sheet.givens) page.line(given, body, 0, columnWidth);
-    if (!sheet.found.isEmpty()) {
+    if (!exercise && !sheet.found.isEmpty()) {
         QFont italic = body;
         italic.setItalic(true);
         page.y += 4;
@@ -308,7 +313,6 @@ void PaintPage(const Sheet& sheet, SheetForm form, const QString& subtitle, QPai
     }
     page.y = std::max(page.y, figureBottom);
 
-    const bool exercise = form == SheetForm::Exercise;
     page.heading(kFormulasHeading);
     for (const QString& line : exercise ? sheet.plainFormulas : sheet.formulas) {
         page.line(line, body);
@@ -374,7 +378,7 @@ QImage FigureImage(const Sheet& sheet, qreal ratio) {
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    PaintFigure(sheet, painter, QRectF(QPointF(0, 0), size));
+    PaintFigure(sheet, painter, QRectF(QPointF(0, 0), size), true);
     return image;
 }
 
@@ -397,7 +401,7 @@ FigurePainter DrawingPainter(const calc::SolidInfo& solid) {
     const QString artwork =
         Artwork(QStringLiteral("solids/") +
                 QString::fromLatin1(solid.suffix.data(), qsizetype(solid.suffix.size())));
-    return [artwork](QPainter& painter, const QRectF& target) {
+    return [artwork](QPainter& painter, const QRectF& target, bool) {
 #ifdef SOLIDOS_SVG_ARTWORK
         QSvgRenderer drawing(artwork);
         drawing.setAspectRatioMode(Qt::KeepAspectRatio);

@@ -21,8 +21,9 @@ class QRectF;
 
 namespace forms {
 
-// Paints the figure of the view chosen, scaled into a rectangle of the painter's device.
-using FigurePainter = std::function<void(QPainter&, const QRectF&)>;
+// Paints the figure of the view chosen, scaled into a rectangle of the painter's device; without
+// `answers`, leaves out what the worked answer finds (the net's areas), for the exercise.
+using FigurePainter = std::function<void(QPainter&, const QRectF&, bool answers)>;
 
 enum class SheetView { Drawing, Space, Net };
 
@@ -72,6 +73,8 @@ struct Sheet {
     QStringList givens;
     QString found;  // which dimension was found, and from which result; empty when none
     QString figureCaption;
+    // The caption on the exercise, which names no measure the answer finds.
+    QString exerciseCaption;
     QString legend;  // what each letter of the figure measures
     QStringList formulas;
     // The formulas as the page shows them before "Calcular", for the exercise form.

@@ -528,8 +528,8 @@ std::optional<PageState> SolidPage::sheetState(const calc::Separators& separator
     SolidView* view = view_;
     state.paintFigure = state.view == SheetView::Drawing
                             ? DrawingPainter(solid_)
-                            : [view](QPainter& painter, const QRectF& target) {
-                                  view->paintFigure(painter, target);
+                            : [view](QPainter& painter, const QRectF& target, bool answers) {
+                                  view->paintFigure(painter, target, answers);
                               };
     return state;
 }

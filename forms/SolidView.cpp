@@ -314,7 +314,7 @@ void SolidView::paintEvent(QPaintEvent*) {
     }
 }
 
-void SolidView::paintFigure(QPainter& painter, const QRectF& target) {
+void SolidView::paintFigure(QPainter& painter, const QRectF& target, bool areas) {
     if (!built_) build();
     // Laid out at the widget's own size, where its texts fit, and scaled whole into the target.
     const double scale = std::min(target.width() / width(), target.height() / height());
@@ -338,7 +338,7 @@ void SolidView::paintFigure(QPainter& painter, const QRectF& target) {
     if (mode_ == Mode::Space)
         paintSpace(painter, area);
     else
-        paintNet(painter, area);
+        paintNet(painter, area, areas);
     painter.restore();
 }
 
@@ -476,7 +476,7 @@ void SolidView::paintSpace(QPainter& painter, QRectF area) {
     }
 }
 
-void SolidView::paintNet(QPainter& painter, QRectF area) {
+void SolidView::paintNet(QPainter& painter, QRectF area, bool areas) {
     const QColor text = palette().color(QPalette::Text);
     painter.setPen(text);
     if (!net_.flat) {
@@ -508,7 +508,7 @@ void SolidView::paintNet(QPainter& painter, QRectF area) {
             return QPointF(origin.x() + scale * p.x, origin.y() - scale * p.y);
         };
         textAreas_ = notes;
-        if (placeNetLabels(painter, area, at)) break;
+        if (placeNetLabels(painter, area, at, areas)) break;
     }
     const QColor ground = palette().color(QPalette::Base);
     const QColor fillColour = Mix(QColor(70, 130, 200), ground, DarkGround(palette()) ? 0.45 : 0.7);
@@ -529,7 +529,8 @@ void SolidView::paintNet(QPainter& painter, QRectF area) {
 }
 
 bool SolidView::placeNetLabels(QPainter& painter, const QRectF& area,
-                               const std::function<QPointF(const calc::Point2&)>& at) {
+                               const std::function<QPointF(const calc::Point2&)>& at,
+                               bool areas) {
     netPieces_.clear();
     netLabels_.clear();
     labelTexts_.clear();
@@ -567,7 +568,7 @@ bool SolidView::placeNetLabels(QPainter& painter, const QRectF& area,
         const Piece& piece = pieces[i];
         const QPainterPath& path = netPieces_[i];
         QString label = Shown(net_.faces[piece.face].name);
-        if (!computed_.empty())
+        if (areas && !computed_.empty())
             label += QLatin1Char('\n') + this->area(measured_.faces[piece.face].area);
         const QSizeF size = painter.boundingRect(QRectF(), Qt::AlignCenter, label)
                                 .size()

@@ -36,8 +36,9 @@ public:
     // The side it is seen from, in a sentence.
     QString seenFrom() const;
     // Paints the view as it is shown, without its ground, scaled into `target` of another
-    // device (a printed sheet, a picture), in vectors where the device keeps them.
-    void paintFigure(QPainter& painter, const QRectF& target);
+    // device (a printed sheet, a picture), in vectors where the device keeps them; without
+    // `areas`, the net's faces carry their names only.
+    void paintFigure(QPainter& painter, const QRectF& target, bool areas = true);
 
     // Where the texts went at the last painting, in the widget's coordinates.
     const std::vector<QRectF>& textAreas() const { return textAreas_; }
@@ -74,11 +75,11 @@ private:
     void describe();
     void turnBy(double turn, double tilt);
     void paintSpace(QPainter& painter, QRectF area);
-    void paintNet(QPainter& painter, QRectF area);
-    // Places the net's labels for the net drawn through `at`; false when a face's label finds
-    // no room.
+    void paintNet(QPainter& painter, QRectF area, bool areas);
+    // Places the net's labels for the net drawn through `at`, with the faces' areas once
+    // computed unless `areas` is false; false when a face's label finds no room.
     bool placeNetLabels(QPainter& painter, const QRectF& area,
-                        const std::function<QPointF(const calc::Point2&)>& at);
+                        const std::function<QPointF(const calc::Point2&)>& at, bool areas);
     QString area(calc::Extended value) const;
 
     const calc::SolidInfo& solid_;

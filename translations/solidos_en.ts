@@ -526,6 +526,10 @@
         <source>Área</source>
         <translation>Area</translation>
     </message>
+    <message>
+        <source>3D: %1.</source>
+        <translation>3D: %1.</translation>
+    </message>
 </context>
 <context>
     <name>forms::SheetActions</name>

@@ -206,20 +206,38 @@ private slots:
         QCOMPARE(images.size(), 2);
     }
 
+    // The exercise's first page gives what the user gave and none of what the program found:
+    // no result, no dimension found, no face's area on the net; its key has them all.
+    void exerciseHasBlanksThenTheKey_data() {
+        QTest::addColumn<int>("row");
+        for (const int i : {0, 3, 4}) QTest::newRow(kRows[i].name) << i;
+    }
     void exerciseHasBlanksThenTheKey() {
-        const SolidPage& page = fill(kRows[0]);
+        QFETCH(int, row);
+        const SolidPage& page = fill(kRows[row]);
+        const std::optional<forms::PageState> state = page.sheetState(window->separators());
+        QVERIFY(state);
         const QString pdf = save(QStringLiteral("exercise.pdf"), forms::SheetForm::Exercise);
         QVERIFY(QFile::exists(pdf));
         const QString first = PageText(pdf, 1);
         const QString key = PageText(pdf, 2);
-        for (const QLineEdit* result : {page.volume(), page.surface()}) {
-            QVERIFY2(!first.contains(result->text()), qPrintable(first));
-            QVERIFY2(key.contains(result->text()), qPrintable(key));
+        QStringList found;
+        for (const forms::SheetField& answer : state->answers) found << answer.text;
+        if (state->view == forms::SheetView::Net)
+            for (const calc::NetFace& face : calc::SolidNet(page.solid(), state->dimensions).faces)
+                found << QString::fromStdString(calc::FormatMeasure(
+                    static_cast<double>(face.area), state->separators));
+        for (const QString& answer : found) {
+            QVERIFY2(!first.contains(answer), qPrintable(answer + u'\n' + first));
+            QVERIFY2(key.contains(answer), qPrintable(answer + u'\n' + key));
         }
+        // pdftotext drops the spaces of a line now and then ("V=A·B·C").
+        const QString unspaced = QString(first).remove(u' ');
         for (const std::string& line : calc::FormulaLines(page.solid()))
-            QVERIFY2(first.contains(Squeezed(QString::fromStdString(line))), qPrintable(first));
-        for (const QLineEdit* input : page.inputs())
-            QVERIFY(first.contains(input->accessibleName() + u' ' + input->text()));
+            QVERIFY2(unspaced.contains(QString::fromStdString(line).remove(u' ')),
+                     qPrintable(first));
+        for (const forms::SheetField& given : state->givens)
+            QVERIFY2(first.contains(given.label + u' ' + given.text), qPrintable(first));
     }
 
     // A folder the user may not write to, and a file standing where the folder should be
