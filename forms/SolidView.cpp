@@ -529,8 +529,7 @@ void SolidView::paintNet(QPainter& painter, QRectF area, bool areas) {
 }
 
 bool SolidView::placeNetLabels(QPainter& painter, const QRectF& area,
-                               const std::function<QPointF(const calc::Point2&)>& at,
-                               bool areas) {
+                               const std::function<QPointF(const calc::Point2&)>& at, bool areas) {
     netPieces_.clear();
     netLabels_.clear();
     labelTexts_.clear();

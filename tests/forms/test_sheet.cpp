@@ -225,8 +225,8 @@ private slots:
         for (const forms::SheetField& answer : state->answers) found << answer.text;
         if (state->view == forms::SheetView::Net)
             for (const calc::NetFace& face : calc::SolidNet(page.solid(), state->dimensions).faces)
-                found << QString::fromStdString(calc::FormatMeasure(
-                    static_cast<double>(face.area), state->separators));
+                found << QString::fromStdString(
+                    calc::FormatMeasure(static_cast<double>(face.area), state->separators));
         for (const QString& answer : found) {
             QVERIFY2(!first.contains(answer), qPrintable(answer + u'\n' + first));
             QVERIFY2(key.contains(answer), qPrintable(answer + u'\n' + key));
