@@ -17,14 +17,13 @@ std::string Code(const QVariant& value) {
 QStringList UnitCodes() {
     QStringList codes;
     for (const calc::LengthUnitInfo& info : calc::kLengthUnits)
-        codes << QString::fromUtf8(info.code.data(), qsizetype(info.code.size()));
+        codes << QString::fromUtf8(info.code);
     return codes;
 }
 
 QStringList PiCodes() {
     QStringList codes;
-    for (const std::string_view code : calc::kPiCodes)
-        codes << QString::fromUtf8(code.data(), qsizetype(code.size()));
+    for (const std::string_view code : calc::kPiCodes) codes << QString::fromUtf8(code);
     return codes;
 }
 
@@ -40,8 +39,8 @@ calc::Exercise StoredExercise(const QSettings& settings) {
 void StoreExercise(QSettings& settings, const calc::Exercise& exercise) {
     const std::string_view unit = calc::UnitInfo(exercise.unit).code;
     const std::string_view pi = calc::kPiCodes[std::size_t(exercise.pi)];
-    settings.setValue(kUnitKey, QString::fromUtf8(unit.data(), qsizetype(unit.size())));
-    settings.setValue(kPiKey, QString::fromUtf8(pi.data(), qsizetype(pi.size())));
+    settings.setValue(kUnitKey, QString::fromUtf8(unit));
+    settings.setValue(kPiKey, QString::fromUtf8(pi));
 }
 
 calc::Exercise ExerciseAskedFor(const QStringList& arguments, calc::Exercise stored,

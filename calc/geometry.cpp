@@ -19,27 +19,6 @@ Extended NetTotal(const Net& net) {
     });
 }
 
-Extended AreaFromMeasures(FaceShape shape, const std::array<Extended, 3>& m) {
-    const Extended pi = std::numbers::pi_v<Extended>;
-    switch (shape) {
-        case FaceShape::Square:
-            return m[0] * m[0];
-        case FaceShape::Rectangle:
-            return m[0] * m[1];
-        case FaceShape::Triangle:
-            return m[0] * m[1] / 2;
-        case FaceShape::Circle:
-            return pi * m[0] * m[0] / 4;
-        case FaceShape::Sector:
-            return pi * m[0] * m[0] * m[1] / 360;
-        case FaceShape::AnnulusSector:
-            return pi * (m[0] * m[0] - m[1] * m[1]) * m[2] / 360;
-        case FaceShape::SphereCap:
-            return pi * m[0] * m[1];
-    }
-    return 0;
-}
-
 Outline SolidOutline(const SolidGeometry& geometry, Dimensions in) {
     return geometry.outline(in);
 }

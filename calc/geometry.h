@@ -72,9 +72,6 @@ struct NetLayout {
     std::string_view explanation = {};
 };
 
-// The area of a face of that shape and measures, from its school formula.
-Extended AreaFromMeasures(FaceShape shape, const std::array<Extended, 3>& measures);
-
 struct Point3 {
     double x;
     double y;

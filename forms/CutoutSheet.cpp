@@ -7,12 +7,12 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPolygonF>
-#include <QSaveFile>
 #include <QTextOption>
 
 #include <algorithm>
 #include <cmath>
 
+#include "Printing.h"
 #include "Texts.h"
 
 namespace forms {
@@ -266,9 +266,10 @@ calc::Cutout CutoutFor(const CutoutRequest& request) {
                              NetArea(request.paper), request.options);
 }
 
-void PaintCutout(QPagedPaintDevice& device, const CutoutRequest& request,
+bool PaintCutout(QPagedPaintDevice& device, const CutoutRequest& request,
                  const calc::Cutout& cutout) {
-    QPainter painter(&device);
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
     const double unitsPerMm = device.logicalDpiX() / 25.4;
     const QSizeF paper = request.paper.size(QPageSize::Millimeter);
     const QString title =
@@ -278,7 +279,7 @@ void PaintCutout(QPagedPaintDevice& device, const CutoutRequest& request,
     const std::vector<calc::CutoutPage> pages =
         cutout.pages.empty() ? std::vector<calc::CutoutPage>{{0, 0, 1, 1, 1, 1, 1}} : cutout.pages;
     for (std::size_t i = 0; i < pages.size(); ++i) {
-        if (i > 0) device.newPage();
+        if (i > 0 && !device.newPage()) return false;
         const PageMap map(pages[i], unitsPerMm);
         const double width = (paper.width() - 2 * kSheetMargin) * unitsPerMm;
         QFont font(QStringLiteral("Arial"));
@@ -315,28 +316,17 @@ void PaintCutout(QPagedPaintDevice& device, const CutoutRequest& request,
                              Qt::AlignLeft | Qt::AlignBottom, PageText(cutout, pages[i]));
         }
     }
+    return painter.end();
 }
 
 QString WriteCutoutPdf(const QString& path, const CutoutRequest& request) {
-    const QString shownPath = QFileInfo(path).absoluteFilePath();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Text(QT_TRANSLATE_NOOP("forms::CutoutSheet", "Não foi possível gravar %1: %2"))
-            .arg(shownPath, file.errorString());
-    {
-        QPdfWriter writer(&file);
-        writer.setPageSize(request.paper);
+    const QString title =
+        Text(QT_TRANSLATE_NOOP("forms::CutoutSheet", "Planificação para recortar: %1"))
+            .arg(Shown(calc::Solid(request.kind).caption));
+    return WritePdf(path, title, request.paper, [&](QPdfWriter& writer) {
         writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-        writer.setTitle(
-            Text(QT_TRANSLATE_NOOP("forms::CutoutSheet", "Planificação para recortar: %1"))
-                .arg(Shown(calc::Solid(request.kind).caption)));
-        writer.setCreator(QCoreApplication::applicationName());
-        PaintCutout(writer, request, CutoutFor(request));
-    }
-    if (!file.commit())
-        return Text(QT_TRANSLATE_NOOP("forms::CutoutSheet", "Não foi possível gravar %1: %2"))
-            .arg(shownPath, file.errorString());
-    return {};
+        return PaintCutout(writer, request, CutoutFor(request));
+    });
 }
 
 }  // namespace forms

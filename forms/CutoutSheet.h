@@ -41,8 +41,8 @@ calc::PaperArea NetArea(const QPageSize& paper);
 calc::Cutout CutoutFor(const CutoutRequest& request);
 
 // Paints the net's pages onto a device whose page is already the request's paper, with no
-// margins, starting on its current page.
-void PaintCutout(QPagedPaintDevice& device, const CutoutRequest& request,
+// margins, starting on its current page; false when the device takes no painting.
+bool PaintCutout(QPagedPaintDevice& device, const CutoutRequest& request,
                  const calc::Cutout& cutout);
 
 // Writes the net as a PDF at `path`, whole or not at all. Returns an empty string, or the

@@ -2,8 +2,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
+#include <QPdfWriter>
 #include <QPrintDialog>
+#include <QSaveFile>
 #include <QThread>
 #include <QTimer>
 #include <chrono>
@@ -60,6 +64,34 @@ void KeepWholeRange(QPrintDialog& dialog) {
     if (auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers")))
         QObject::connect(printers, &QComboBox::currentIndexChanged, &dialog, disableRangeChoices);
     QTimer::singleShot(0, &dialog, disableRangeChoices);
+}
+
+QString WritePdf(const QString& path, const QString& title, const QPageSize& paper,
+                 const std::function<bool(QPdfWriter&)>& paint) {
+    QSaveFile file(path);
+    const auto failure = [&](const QString& reason) {
+        const QString shown = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+        //: %1 is the file's whole path, %2 the system's reason
+        return QCoreApplication::translate("forms::Printing",
+                                           "Não foi possível gravar o arquivo %1.\n%2")
+            .arg(shown, reason);
+    };
+    if (!file.open(QIODevice::WriteOnly)) return failure(file.errorString());
+    bool painted = false;
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("Sólidos " SOLIDOS_VERSION));
+        writer.setPageSize(paper);
+        painted = paint(writer);
+    }
+    if (!painted) {
+        file.cancelWriting();
+        return failure(QCoreApplication::translate("forms::Printing",
+                                                   "As páginas não puderam ser desenhadas."));
+    }
+    if (!file.commit()) return failure(file.errorString());
+    return {};
 }
 
 }  // namespace forms

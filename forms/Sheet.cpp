@@ -10,6 +10,7 @@
 #include <QRectF>
 #include <algorithm>
 
+#include "FaceTexts.h"
 #include "Texts.h"
 #include "Widgets.h"
 
@@ -22,31 +23,6 @@ namespace {
 
 QString Measure(calc::Extended value, const calc::Separators& separators) {
     return QString::fromStdString(calc::FormatMeasure(static_cast<double>(value), separators));
-}
-
-QString FaceMeasures(const calc::NetFace& face, const calc::Separators& separators) {
-    const auto at = [&](int i) { return Measure(face.measures[std::size_t(i)], separators); };
-    switch (face.shape) {
-        case calc::FaceShape::Square:
-            return QCoreApplication::translate("forms::Sheet", "lado %1").arg(at(0));
-        case calc::FaceShape::Rectangle:
-            return QCoreApplication::translate("forms::Sheet", "%1 × %2").arg(at(0), at(1));
-        case calc::FaceShape::Triangle:
-            return QCoreApplication::translate("forms::Sheet", "base %1, altura %2")
-                .arg(at(0), at(1));
-        case calc::FaceShape::Circle:
-            return QCoreApplication::translate("forms::Sheet", "diâmetro %1").arg(at(0));
-        case calc::FaceShape::Sector:
-            return QCoreApplication::translate("forms::Sheet", "raio %1, ângulo %2°")
-                .arg(at(0), at(1));
-        case calc::FaceShape::AnnulusSector:
-            return QCoreApplication::translate("forms::Sheet", "raios %1 e %2, ângulo %3°")
-                .arg(at(0), at(1), at(2));
-        case calc::FaceShape::SphereCap:
-            return QCoreApplication::translate("forms::Sheet", "diâmetro %1, altura %2")
-                .arg(at(0), at(1));
-    }
-    return {};
 }
 
 // The solid's name in lower case, with a hyphen for each run of other characters than letters
@@ -126,16 +102,17 @@ Sheet MakeSheet(const PageState& page) {
         sheet.plainFormulas << QString::fromStdString(line);
     if (page.view == SheetView::Net && page.dimensions.size() == solid.letters.size()) {
         const calc::Net net = calc::SolidNet(solid, page.dimensions);
+        const auto measure = [&](calc::Extended value) { return Measure(value, page.separators); };
         for (const calc::NetFace& face : net.faces) {
             const QString area = Measure(face.area, page.separators);
             sheet.faces.push_back(
                 face.count > 1
                     ? SheetFace{QStringLiteral("%1 (× %2)").arg(Shown(face.name)).arg(face.count),
-                                FaceMeasures(face, page.separators),
+                                FaceMeasures(face, measure),
                                 QStringLiteral("%1 × %2 = %3")
                                     .arg(face.count)
                                     .arg(area, Measure(face.area * face.count, page.separators))}
-                    : SheetFace{Shown(face.name), FaceMeasures(face, page.separators), area});
+                    : SheetFace{Shown(face.name), FaceMeasures(face, measure), area});
         }
         sheet.facesTotal = Measure(calc::NetTotal(net), page.separators);
     }

@@ -9,7 +9,6 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -139,7 +138,10 @@ void SheetActions::saveSheet() {
 void SheetActions::saveSheet(const Sheet& sheet, SheetForm form) {
     savePdfAs(
         sheet.fileStem,
-        [&](const QString& path) { return WritePdf(sheet, form, path, RegionalPaper(QLocale())); },
+        [&](const QString& path) {
+            return WritePdf(path, sheet.title, QPageSize(RegionalPaper(QLocale())),
+                            [&](QPdfWriter& writer) { return PaintSheet(sheet, form, writer); });
+        },
         tr("Folha salva em %1."));
 }
 
@@ -160,28 +162,6 @@ void SheetActions::savePdfAs(const QString& stem,
     announcer_.announce(saved.arg(Path(path)));
 }
 
-QString SheetActions::WritePdf(const Sheet& sheet, SheetForm form, const QString& path,
-                               QPageSize::PageSizeId paper) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return tr("Não foi possível gravar o arquivo %1.\n%2").arg(Path(path), file.errorString());
-    bool painted = false;
-    {
-        QPdfWriter writer(&file);
-        writer.setTitle(sheet.title);
-        writer.setCreator(sheet.program);
-        writer.setPageSize(QPageSize(paper));
-        painted = PaintSheet(sheet, form, writer);
-    }
-    if (!painted) {
-        file.cancelWriting();
-        return tr("Não foi possível gravar o arquivo %1.").arg(Path(path));
-    }
-    if (!file.commit())
-        return tr("Não foi possível gravar o arquivo %1.\n%2").arg(Path(path), file.errorString());
-    return {};
-}
-
 void SheetActions::copySheet() {
     const std::optional<PageState> page = page_();
     if (!page) return;
@@ -193,13 +173,12 @@ void SheetActions::copySheet() {
 void SheetActions::makeCutout() {
     const std::optional<PageState> page = page_();
     if (!page) return;
-    CutoutRequest request{
-        page->solid->kind,
-        page->dimensions,
-        calc::MillimetresPer(page->unit),
-        QString::fromStdString(std::string(calc::UnitInfo(page->unit).length.symbol)),
-        QPageSize(RegionalPaper(QLocale())),
-        {}};
+    CutoutRequest request{page->solid->kind,
+                          page->dimensions,
+                          calc::MillimetresPer(page->unit),
+                          QString::fromUtf8(calc::UnitInfo(page->unit).length.symbol),
+                          QPageSize(RegionalPaper(QLocale())),
+                          {}};
     const calc::Cutout plain = CutoutFor(request);
     if (!plain.noNet.empty()) {
         dialogs_.showError(WithFullStop(Shown(plain.noNet)));
@@ -248,7 +227,8 @@ void SheetActions::makeCutout() {
     request.paper = printer->pageLayout().pageSize();
     printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     printer->setDocName(Shown(calc::Solid(request.kind).caption));
-    PaintCutout(*printer, request, CutoutFor(request));
+    if (!PaintCutout(*printer, request, CutoutFor(request)))
+        throw std::runtime_error(QT_TRANSLATE_NOOP("forms::Messages", "Printing failed"));
     announcer_.announce(tr("Planificação enviada para a impressora."));
 }
 

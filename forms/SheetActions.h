@@ -40,11 +40,6 @@ public:
     void copySheet();
     void makeCutout();
 
-    // The message for a sheet that could not be written to `path`, or empty once it is
-    // written whole; a failure leaves no file behind.
-    static QString WritePdf(const Sheet& sheet, SheetForm form, const QString& path,
-                            QPageSize::PageSizeId paper);
-
 private:
     std::optional<SheetForm> chooseForm();
     void saveSheet(const Sheet& sheet, SheetForm form);

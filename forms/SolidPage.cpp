@@ -46,14 +46,6 @@ constexpr int kResultLength = 32767;
 // The inputs' ground.
 constexpr QColor kCream(255, 251, 240);
 
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string Utf8(const QString& text) {
-    return text.toStdString();
-}
-
 QPushButton* Button(QWidget* page, const QString& name, const QString& text, const QString& hint,
                     int column, int row) {
     auto* button = Place(new QPushButton(text, page), kColumnLeft[column],
@@ -104,7 +96,7 @@ SolidPage::SolidPage(const calc::SolidInfo& info, QWidget* parent) : QWidget(par
     // A screen reader names the page as the focus enters it.
     SetAccessibleRole(this, QAccessible::Pane);
     setAccessibleName(Shown(info.caption));
-    const QString suffix = Text(info.suffix);
+    const QString suffix = QString::fromUtf8(info.suffix);
 
     auto* picture = Picture(Artwork(QStringLiteral("solids/") + suffix), Shown(info.caption), this,
                             Shown(info.pictureText));
@@ -120,7 +112,7 @@ SolidPage::SolidPage(const calc::SolidInfo& info, QWidget* parent) : QWidget(par
         caption->move(left, top);
         caption->adjustSize();
         auto* edit = Place(new QLineEdit(this), left, top + kLabelToField, width, 23);
-        edit->setObjectName(Text(calc::FieldName(info, index)));
+        edit->setObjectName(QString::fromUtf8(calc::FieldName(info, index)));
         edit->setFont(Arial(12, true));
         caption->setBuddy(edit);
         edit->setAccessibleName(label);
@@ -295,7 +287,7 @@ void SolidPage::showUnits() {
         QRect place = edit->geometry();
         place.setWidth(widths_[std::size_t(i)]);
         if (capacity) {
-            suffix->setText(Text(unit.symbol));
+            suffix->setText(QString::fromUtf8(unit.symbol));
             suffix->adjustSize();
             place.setWidth(place.width() - kFieldToUnit - suffix->width());
             suffix->move(place.right() + 1 + kFieldToUnit,
@@ -339,7 +331,7 @@ QString SolidPage::calculate(const calc::Separators& separators) {
 
 QString SolidPage::compute(const calc::Separators& separators) {
     std::vector<std::string> texts;
-    for (const QLineEdit* input : inputs_) texts.push_back(Utf8(input->text()));
+    for (const QLineEdit* input : inputs_) texts.push_back(input->text().toStdString());
     const calc::SolidResult result = calc::ComputeSolid(solid_.kind, texts, separators, exercise_);
     SetText(volume_, result.volume);
     SetText(surface_, result.surface);
@@ -357,7 +349,7 @@ QString SolidPage::find(const calc::Separators& separators) {
     const int given = capacityShown() ? allFields() : fieldCount();
     std::vector<std::string> texts;
     for (int i = 0; i < given; ++i)
-        texts.push_back(found(anyField(i)) ? std::string() : Utf8(anyField(i)->text()));
+        texts.push_back(found(anyField(i)) ? std::string() : anyField(i)->text().toStdString());
     const calc::FoundDimension answer =
         calc::FindDimension(solid_.kind, texts, separators, exercise_);
     QLineEdit* dimension = field(answer.field);
@@ -512,7 +504,7 @@ std::optional<PageState> SolidPage::sheetState(const calc::Separators& separator
                                  : QStringLiteral("%1 %2").arg(shown->text(), unit->text());
         (written(shown) ? state.answers : state.givens).push_back({labels_[std::size_t(i)], text});
         if (i < count)
-            state.dimensions.push_back(calc::ParseMeasure(Utf8(shown->text()), separators));
+            state.dimensions.push_back(calc::ParseMeasure(shown->text().toStdString(), separators));
         if (i < count && written(shown)) state.foundField = i;
     }
     // The surface is found with the dimension unless it was the value given.

@@ -13,6 +13,7 @@
 #include <numbers>
 #include <optional>
 
+#include "FaceTexts.h"
 #include "Texts.h"
 #include "Widgets.h"
 
@@ -85,50 +86,6 @@ QColor Mix(const QColor& a, const QColor& b, double share) {
 
 QColor MarkColour(const QPalette& palette) {
     return DarkGround(palette) ? QColor(255, 120, 120) : QColor(200, 0, 0);
-}
-
-QString ShapeText(const calc::NetFace& face, const std::function<QString(calc::Extended)>& at) {
-    const auto& m = face.measures;
-    switch (face.shape) {
-        case calc::FaceShape::Square:
-            return SolidView::tr("quadrado de lado %1").arg(at(m[0]));
-        case calc::FaceShape::Rectangle:
-            return SolidView::tr("retângulo de %1 por %2").arg(at(m[0]), at(m[1]));
-        case calc::FaceShape::Triangle:
-            return SolidView::tr("triângulo de base %1 e altura %2").arg(at(m[0]), at(m[1]));
-        case calc::FaceShape::Circle:
-            return SolidView::tr("círculo de diâmetro %1").arg(at(m[0]));
-        case calc::FaceShape::Sector:
-            return SolidView::tr("setor circular de raio %1 e ângulo de %2°")
-                .arg(at(m[0]), at(m[1]));
-        case calc::FaceShape::AnnulusSector:
-            return SolidView::tr("setor de coroa circular de raios %1 e %2 e ângulo de %3°")
-                .arg(at(m[0]), at(m[1]), at(m[2]));
-        case calc::FaceShape::SphereCap:
-            return SolidView::tr("parte curva de uma esfera de diâmetro %1, com altura %2")
-                .arg(at(m[0]), at(m[1]));
-    }
-    return {};
-}
-
-QString ShapeName(calc::FaceShape shape) {
-    switch (shape) {
-        case calc::FaceShape::Square:
-            return SolidView::tr("quadrado");
-        case calc::FaceShape::Rectangle:
-            return SolidView::tr("retângulo");
-        case calc::FaceShape::Triangle:
-            return SolidView::tr("triângulo");
-        case calc::FaceShape::Circle:
-            return SolidView::tr("círculo");
-        case calc::FaceShape::Sector:
-            return SolidView::tr("setor circular");
-        case calc::FaceShape::AnnulusSector:
-            return SolidView::tr("setor de coroa circular");
-        case calc::FaceShape::SphereCap:
-            return SolidView::tr("parte curva de uma esfera");
-    }
-    return {};
 }
 
 // The middle of a polygon's area; of its corners where it has none.
@@ -284,7 +241,8 @@ void SolidView::describe() {
     const auto at = [this](calc::Extended value) { return area(value); };
     for (const calc::NetFace& face : faces) {
         const QString name = Shown(face.name);
-        const QString shape = computed_.empty() ? ShapeName(face.shape) : ShapeText(face, at);
+        const QString shape =
+            computed_.empty() ? FaceShapeName(face.shape) : FaceDescription(face, at);
         QString part = face.count > 1
                            ? tr("%1 (%2 iguais): %3").arg(name).arg(face.count).arg(shape)
                            : tr("%1: %2").arg(name, shape);

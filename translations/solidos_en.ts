@@ -371,10 +371,6 @@
         <translation>Net to cut out: %1</translation>
     </message>
     <message>
-        <source>Não foi possível gravar %1: %2</source>
-        <translation>Could not write %1: %2</translation>
-    </message>
-    <message>
         <source>Recorte nas linhas contínuas, dobre nas tracejadas e cole as abas em cinza.</source>
         <translation>Cut along the solid lines, fold along the dashed ones and glue the shaded tabs.</translation>
     </message>
@@ -434,6 +430,20 @@
     <message>
         <source>There is no default printer currently selected</source>
         <translation>There is no default printer currently selected</translation>
+    </message>
+</context>
+<context>
+    <name>forms::Printing</name>
+    <message>
+        <source>Não foi possível gravar o arquivo %1.
+%2</source>
+        <extracomment>%1 is the file&apos;s whole path, %2 the system&apos;s reason</extracomment>
+        <translation>The file %1 could not be written.
+%2</translation>
+    </message>
+    <message>
+        <source>As páginas não puderam ser desenhadas.</source>
+        <translation>The pages could not be drawn.</translation>
     </message>
 </context>
 <context>
@@ -590,16 +600,6 @@ The exercise sheet gives the data and the formulas with blanks for the results, 
     <message>
         <source>Folha salva em %1.</source>
         <translation>Sheet saved to %1.</translation>
-    </message>
-    <message>
-        <source>Não foi possível gravar o arquivo %1.
-%2</source>
-        <translation>The file %1 could not be written.
-%2</translation>
-    </message>
-    <message>
-        <source>Não foi possível gravar o arquivo %1.</source>
-        <translation>The file %1 could not be written.</translation>
     </message>
     <message>
         <source>Resolução copiada.</source>

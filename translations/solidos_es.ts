@@ -371,10 +371,6 @@
         <translation>Desarrollo para recortar: %1</translation>
     </message>
     <message>
-        <source>Não foi possível gravar %1: %2</source>
-        <translation>No se pudo guardar %1: %2</translation>
-    </message>
-    <message>
         <source>Recorte nas linhas contínuas, dobre nas tracejadas e cole as abas em cinza.</source>
         <translation>Recorte por las líneas continuas, doble por las discontinuas y pegue las pestañas grises.</translation>
     </message>
@@ -434,6 +430,20 @@
     <message>
         <source>There is no default printer currently selected</source>
         <translation>No hay ninguna impresora predeterminada seleccionada</translation>
+    </message>
+</context>
+<context>
+    <name>forms::Printing</name>
+    <message>
+        <source>Não foi possível gravar o arquivo %1.
+%2</source>
+        <extracomment>%1 is the file&apos;s whole path, %2 the system&apos;s reason</extracomment>
+        <translation>No se pudo guardar el archivo %1.
+%2</translation>
+    </message>
+    <message>
+        <source>As páginas não puderam ser desenhadas.</source>
+        <translation>No se pudieron dibujar las páginas.</translation>
     </message>
 </context>
 <context>
@@ -590,16 +600,6 @@ La hoja de ejercicio trae los datos y las fórmulas con espacios para los result
     <message>
         <source>Folha salva em %1.</source>
         <translation>Hoja guardada en %1.</translation>
-    </message>
-    <message>
-        <source>Não foi possível gravar o arquivo %1.
-%2</source>
-        <translation>No se pudo guardar el archivo %1.
-%2</translation>
-    </message>
-    <message>
-        <source>Não foi possível gravar o arquivo %1.</source>
-        <translation>No se pudo guardar el archivo %1.</translation>
     </message>
     <message>
         <source>Resolução copiada.</source>

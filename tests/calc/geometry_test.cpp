@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <random>
 #include <string>
 #include <utility>
@@ -92,6 +93,29 @@ TEST(NetTotal, IsTheSurfaceForManyInputs) {
         }
         EXPECT_EQ(differ, 0) << solid.suffix;
     }
+}
+
+// A face's area from its shape and measures by the school formula, apart from the catalogue's
+// surface terms that give the faces their areas.
+Extended AreaFromMeasures(FaceShape shape, const std::array<Extended, 3>& m) {
+    const Extended pi = std::numbers::pi_v<Extended>;
+    switch (shape) {
+        case FaceShape::Square:
+            return m[0] * m[0];
+        case FaceShape::Rectangle:
+            return m[0] * m[1];
+        case FaceShape::Triangle:
+            return m[0] * m[1] / 2;
+        case FaceShape::Circle:
+            return pi * m[0] * m[0] / 4;
+        case FaceShape::Sector:
+            return pi * m[0] * m[0] * m[1] / 360;
+        case FaceShape::AnnulusSector:
+            return pi * (m[0] * m[0] - m[1] * m[1]) * m[2] / 360;
+        case FaceShape::SphereCap:
+            return pi * m[0] * m[1];
+    }
+    return 0;
 }
 
 TEST_P(SolidShape, EachFaceAgreesWithItsMeasures) {
