@@ -99,7 +99,8 @@ private slots:
     void cleanupTestCase() { delete window; }
 
     // "Imprimir…" brings up the system's print dialog on the server's printers; Cancel returns to
-    // the window with its focus, nothing printed and nothing said. The same a second time.
+    // the window with its focus, nothing printed and nothing said. The same a second time, by
+    // Ctrl+P.
     void cancelsThePrintDialog() {
         if (qEnvironmentVariable("SOLIDOS_PRINTER_SETUP") != u"default")
             QSKIP("Needs a default printer");
@@ -111,7 +112,7 @@ private slots:
             fakes.dialogs.questions.clear();
             fakes.dialogs.choice = 0;  // the worked answer
             QStringList printers;
-            bool cancelled = false;
+            bool dialogShown = false;
             // The dialog runs its own message loop, in which the timer still fires.
             QTimer poll;
             connect(&poll, &QTimer::timeout, [&] {
@@ -120,18 +121,22 @@ private slots:
                 poll.stop();
                 printers = DialogPrinters(dialog);
                 PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-                cancelled = true;
+                dialogShown = true;
             });
             poll.start(50);
             QElapsedTimer clock;
             clock.start();
-            window->findChild<QAction*>(QStringLiteral("Imprimir"))->trigger();
+            if (time == 1)
+                window->findChild<QAction*>(QStringLiteral("Imprimir"))->trigger();
+            else
+                QTest::keyClick(window, Qt::Key_P, Qt::ControlModifier);
             poll.stop();
-            QVERIFY2(cancelled, qPrintable(QStringLiteral("time %1: no print dialog came up after "
-                                                          "%2 ms; the program asked: %3")
-                                               .arg(time)
-                                               .arg(clock.elapsed())
-                                               .arg(fakes.dialogs.questions.join(u" | "))));
+            QVERIFY2(dialogShown,
+                     qPrintable(QStringLiteral("time %1: no print dialog came up after "
+                                               "%2 ms; the program asked: %3")
+                                    .arg(time)
+                                    .arg(clock.elapsed())
+                                    .arg(fakes.dialogs.questions.join(u" | "))));
             QVERIFY2(printers.contains(QStringLiteral("SolidosPDF")),
                      qPrintable(printers.join(u", ")));
             QVERIFY(!OpenSystemDialog());
