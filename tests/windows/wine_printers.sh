@@ -21,7 +21,7 @@ forget_printers() {
 }
 
 if [ "${SOLIDOS_PRINTER_SETUP:-}" = none ]; then
-    CUPS_SERVER="$SOLIDOS_CUPS_DIR/no-server.sock"
+    export CUPS_SERVER="$SOLIDOS_CUPS_DIR/no-server.sock"
 fi
 forget_printers
 "$wine" "$@"

@@ -9,8 +9,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/wine_prefix.sh"
 start_wine_session() {
     export WINESERVER=/usr/lib/wine/wineserver WINE=/usr/lib/wine/wine64
     start_x_server
-    export WINEPREFIX="$(realpath -m "$1")/wineprefix"
-    export WINEDEBUG=-all
+    WINEPREFIX="$(realpath -m "$1")/wineprefix"
+    export WINEPREFIX WINEDEBUG=-all
     # No offer to install .NET or a browser engine; no menu entries of the host's made from the
     # Start menu's shortcuts.
     export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
@@ -23,6 +23,7 @@ start_wine_session() {
 
     local qt
     qt=$(bash scripts/windows-qt.sh | tail -n 1)
-    export WINEPATH="Z:$qt/bin;Z:$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")"
+    WINEPATH="Z:$qt/bin;Z:$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")"
     WINEPATH+=";Z:$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")"
+    export WINEPATH
 }
