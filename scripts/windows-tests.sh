@@ -11,32 +11,12 @@ cd "$(dirname "$0")/.."
 linux_build="${1:-build}"
 windows_build="${2:-build-windows}"
 inputs_per_solid="${TABLE_INPUTS:-100000}"
-export WINESERVER=/usr/lib/wine/wineserver WINE=/usr/lib/wine/wine64
 
 started=$SECONDS
-source tests/platform/x_server.sh
-start_x_server
-
-# A prefix of this build's own, and one wineserver that stays up for every Wine program: with
-# a server started and ended per program, Wine's services kept ctest's output pipe open.
-export WINEPREFIX="$(realpath -m "$windows_build")/wineprefix"
-export WINEDEBUG=-all
-# No offer to install .NET or a browser engine; no menu entries of the host's made from the
-# Start menu's shortcuts.
-export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
-export LC_ALL=pt_BR.UTF-8 # Windows' regional settings and language in the prefix
-mkdir -p "$WINEPREFIX"
-"$WINESERVER" -p
-trap '"$WINESERVER" -k || true; stop_x_server' EXIT
-# Warms the server up and, in a new prefix, creates it before any test runs.
-source tests/windows/wine_prefix.sh
-make_wine_prefix
+source tests/windows/wine_session.sh
+start_wine_session "$windows_build"
 echo "Wine ready: $((SECONDS - started)) s"
 
-# The libraries the tests load: Qt for Windows and the C++ runtime.
-qt=$(bash scripts/windows-qt.sh | tail -n 1)
-export WINEPATH="Z:$qt/bin;Z:$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")"
-WINEPATH+=";Z:$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")"
 ctest --test-dir "$windows_build" --output-on-failure --timeout 600
 echo "Tests under Wine: $((SECONDS - started)) s"
 
