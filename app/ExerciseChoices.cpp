@@ -3,6 +3,7 @@
 #include <QSettings>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace app {
 namespace {
@@ -27,6 +28,25 @@ QStringList PiCodes() {
     return codes;
 }
 
+// Sets `chosen` to what the code after `option` names, as `parse` reads it, when the option is
+// given. False, with the message, for a code `parse` does not know; `codes` lists those it does.
+template <class Choice>
+bool ReadOption(const QStringList& arguments, const QString& option,
+                std::optional<Choice> (*parse)(std::string_view), QStringList (*codes)(),
+                Choice& chosen, QString* error) {
+    const qsizetype at = arguments.indexOf(option);
+    if (at < 0) return true;
+    const QString code = arguments.value(at + 1);
+    if (const std::optional<Choice> read = parse(code.toStdString())) {
+        chosen = *read;
+        return true;
+    }
+    if (error)
+        *error = QStringLiteral("%1 takes %2, not \"%3\"")
+                     .arg(option, codes().join(QStringLiteral(", ")), code);
+    return false;
+}
+
 }  // namespace
 
 calc::Exercise StoredExercise(const QSettings& settings) {
@@ -46,28 +66,11 @@ void StoreExercise(QSettings& settings, const calc::Exercise& exercise) {
 calc::Exercise ExerciseAskedFor(const QStringList& arguments, calc::Exercise stored,
                                 QString* error) {
     calc::Exercise asked = stored;
-    if (const qsizetype at = arguments.indexOf(QStringLiteral("--unit")); at >= 0) {
-        const QString code = arguments.value(at + 1);
-        const std::optional<calc::LengthUnit> unit = calc::UnitFromCode(code.toStdString());
-        if (!unit) {
-            if (error)
-                *error = QStringLiteral("--unit takes %1, not \"%2\"")
-                             .arg(UnitCodes().join(QStringLiteral(", ")), code);
-            return stored;
-        }
-        asked.unit = *unit;
-    }
-    if (const qsizetype at = arguments.indexOf(QStringLiteral("--pi")); at >= 0) {
-        const QString code = arguments.value(at + 1);
-        const std::optional<calc::PiChoice> pi = calc::PiFromCode(code.toStdString());
-        if (!pi) {
-            if (error)
-                *error = QStringLiteral("--pi takes %1, not \"%2\"")
-                             .arg(PiCodes().join(QStringLiteral(", ")), code);
-            return stored;
-        }
-        asked.pi = *pi;
-    }
+    if (!ReadOption(arguments, QStringLiteral("--unit"), &calc::UnitFromCode, &UnitCodes,
+                    asked.unit, error) ||
+        !ReadOption(arguments, QStringLiteral("--pi"), &calc::PiFromCode, &PiCodes, asked.pi,
+                    error))
+        return stored;
     return asked;
 }
 

@@ -29,10 +29,6 @@ QAction* Action(QWidget* window, const QString& text, const QKeySequence& keys) 
     return action;
 }
 
-QString Path(const QString& path) {
-    return QDir::toNativeSeparators(path);
-}
-
 bool HasGores(calc::SolidKind kind) {
     return kind == calc::SolidKind::Esfera || kind == calc::SolidKind::CEsfera;
 }
@@ -159,7 +155,7 @@ void SheetActions::savePdfAs(const QString& stem,
         dialogs_.showError(failure);
         return;
     }
-    announcer_.announce(saved.arg(Path(path)));
+    announcer_.announce(saved.arg(QDir::toNativeSeparators(path)));
 }
 
 void SheetActions::copySheet() {

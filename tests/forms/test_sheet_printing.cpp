@@ -158,14 +158,23 @@ private slots:
                  qPrintable(printed));
     }
 
-    // Without a default printer the program says so and offers the PDF, which it then saves.
+    // Without a default printer the program says so and offers the PDF, which it then saves:
+    // the worked answer's and the net's alike.
+    void noPrinterOffersThePdf_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("net");
+        QTest::newRow("worked answer") << QStringLiteral("Imprimir") << false;
+        QTest::newRow("net to cut out") << QStringLiteral("PlanificacaoRecortar") << true;
+    }
     void noPrinterOffersThePdf() {
+        QFETCH(QString, action);
+        QFETCH(bool, net);
         if (qEnvironmentVariable("SOLIDOS_PRINTER_SETUP") != u"none")
             QSKIP("Needs a CUPS server without a default printer");
         const SolidPage& page = fillCone();
         fakes->dialogs.choice = 0;
-        fakes->dialogs.savePath = folder.filePath(QStringLiteral("instead.pdf"));
-        window->findChild<QAction*>(QStringLiteral("Imprimir"))->trigger();
+        fakes->dialogs.savePath = folder.filePath(action + QStringLiteral(".pdf"));
+        window->findChild<QAction*>(action)->trigger();
         QVERIFY(!OpenPrintDialog());
         QCOMPARE(fakes->dialogs.questions.size(), 2);
         QVERIFY2(fakes->dialogs.questions[1].startsWith(
@@ -173,26 +182,9 @@ private slots:
                  qPrintable(fakes->dialogs.questions[1]));
         const QString saved = Squeezed(ProgramOutput(
             QStringLiteral("pdftotext"), {fakes->dialogs.savePath, QStringLiteral("-")}));
-        QVERIFY2(saved.contains(page.volume()->text()), qPrintable(saved));
-    }
-
-    // The net's print with no default printer offers its PDF in the same way.
-    void noPrinterOffersTheNetPdf() {
-        if (qEnvironmentVariable("SOLIDOS_PRINTER_SETUP") != u"none")
-            QSKIP("Needs a CUPS server without a default printer");
-        fillCone();
-        fakes->dialogs.choice = 0;
-        fakes->dialogs.savePath = folder.filePath(QStringLiteral("net-instead.pdf"));
-        window->findChild<QAction*>(QStringLiteral("PlanificacaoRecortar"))->trigger();
-        QVERIFY(!OpenPrintDialog());
-        QCOMPARE(fakes->dialogs.questions.size(), 2);
-        QVERIFY2(fakes->dialogs.questions[1].startsWith(
-                     QStringLiteral("There is no default printer currently selected.")),
-                 qPrintable(fakes->dialogs.questions[1]));
-        const QString saved = Squeezed(ProgramOutput(
-            QStringLiteral("pdftotext"), {fakes->dialogs.savePath, QStringLiteral("-")}));
-        QVERIFY2(saved.contains(NetText("Sem escala: a planificação ocupa a página.")),
-                 qPrintable(saved));
+        const QString expected =
+            net ? NetText("Sem escala: a planificação ocupa a página.") : page.volume()->text();
+        QVERIFY2(saved.contains(expected), qPrintable(saved));
     }
 };
 
